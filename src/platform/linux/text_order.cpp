@@ -1,6 +1,9 @@
 // Stands in for Windows' text order: symbols, then digits, then letters; among equal letters the
-// accents decide, then the case; hyphens and apostrophes count last of all.
+// accents decide, then the case; hyphens and apostrophes count last of all. Control characters and
+// raised digits are only roughly in their places.
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "platform/cp1252.h"
 #include "platform/system.h"
@@ -8,13 +11,23 @@
 namespace platform {
 namespace {
 
+/// The characters that differ at the first level, in their order. Any not placed here or in the
+/// tables below come before them.
+constexpr std::u32string_view alphabet =
+    U" \u00A0\t\n\v\f\r!\"#$%&()*,./:;?@[\\]^_`{|}~¡¦¨¯´¸¿˜‘’‚“”„‹›¢£¤¥€+<=>±«»×÷§©¬®°µ¶·…†‡•‰"
+    U"0¼½¾123456789abcdefghijklmnopqrst™uvwxyz";
+
 /// Each letter with its accented forms, in their order.
 constexpr std::u32string_view accentedLetters[] = {
-    U"aáàâäãå", U"cç", U"dð", U"eéèêë", U"iíìîï", U"nñ", U"oóòôöõø", U"sš", U"uúùûü", U"yýÿ", U"zž",
+    U"^ˆ", U"1¹",    U"2²", U"3³",       U"aªáàâäãå", U"cç",    U"dð",  U"eéèêë",
+    U"fƒ", U"iíìîï", U"nñ", U"oºóòôöõø", U"sš",       U"uúùûü", U"yýÿ", U"zž",
 };
 
 /// The letters that count as two.
 constexpr std::u32string_view ligatures[] = {U"æae", U"œoe", U"ßss", U"þth"};
+
+/// These only break ties, in this order.
+constexpr std::u32string_view tieBreakers = U"'-–—";
 
 constexpr int ignored = -1;
 
@@ -23,9 +36,13 @@ struct Weight {
     int secondLetter = 0;
     int accent = 0;
     bool upperCase = false;
+    std::size_t tieBreaker = 0;
 };
 
-constexpr int LetterWeight(char32_t letter) { return 0x100 + static_cast<int>(letter); }
+constexpr int LetterWeight(char32_t letter) {
+    const std::size_t place = alphabet.find(letter);
+    return static_cast<int>(place == std::u32string_view::npos ? letter : 0x100 + place);
+}
 
 constexpr Weight WeightOf(char character) {
     const char lower = cp1252::ToLower(character);
@@ -40,11 +57,9 @@ constexpr Weight WeightOf(char character) {
         if (ligature[0] != codePoint) continue;
         return {LetterWeight(ligature[1]), LetterWeight(ligature[2]), 0, upperCase};
     }
-    if (cp1252::IsLetter(character) || (character >= '0' && character <= '9')) {
-        return {LetterWeight(codePoint), 0, 0, upperCase};
-    }
-    if (character == '-' || character == '\'') return {.letter = ignored};
-    return {.letter = static_cast<unsigned char>(character)};
+    const std::size_t tieBreaker = tieBreakers.find(codePoint);
+    if (tieBreaker != std::u32string_view::npos) return {ignored, 0, 0, false, tieBreaker};
+    return {LetterWeight(codePoint), 0, 0, upperCase};
 }
 
 constexpr auto weights = [] {
@@ -88,25 +103,36 @@ int CompareLevel(std::string_view left, std::string_view right, int (*level)(con
     }
 }
 
-/// The text whose first differing hyphen or apostrophe comes later, or never, is the smaller.
-int CompareIgnored(std::string_view left, std::string_view right) {
-    for (std::size_t from = 0;;) {
-        const std::size_t inLeft = left.find_first_of("-'", from);
-        const std::size_t inRight = right.find_first_of("-'", from);
-        if (inLeft != inRight) return inLeft > inRight ? -1 : 1;
-        if (inLeft == std::string_view::npos) return 0;
-        if (left[inLeft] != right[inRight]) return left[inLeft] - right[inRight];
-        from = inLeft + 1;
+/// Each hyphen or apostrophe, after the negated count of the letters before it: the text in which
+/// one comes later, or never, is the smaller.
+std::vector<std::pair<int, std::size_t>> TieBreakersOf(std::string_view text) {
+    std::vector<std::pair<int, std::size_t>> found;
+    int letters = 0;
+    for (const char character : text) {
+        const Weight& weight = weights[static_cast<unsigned char>(character)];
+        if (weight.letter == ignored) {
+            found.emplace_back(-letters, weight.tieBreaker);
+        } else {
+            letters += weight.secondLetter != 0 ? 2 : 1;
+        }
     }
+    return found;
+}
+
+int CompareTieBreakers(std::string_view left, std::string_view right) {
+    const auto inLeft = TieBreakersOf(left);
+    const auto inRight = TieBreakersOf(right);
+    return (inLeft > inRight) - (inLeft < inRight);
 }
 
 }  // namespace
 
 int CompareText(std::string_view left, std::string_view right) {
+    if (left == right) return 0;
     int order = CompareLevel(left, right, [](const Weight& w) { return w.letter; });
     if (order == 0) order = CompareLevel(left, right, [](const Weight& w) { return w.accent; });
     if (order == 0) order = CompareLevel(left, right, [](const Weight& w) { return +w.upperCase; });
-    return order != 0 ? order : CompareIgnored(left, right);
+    return order != 0 ? order : CompareTieBreakers(left, right);
 }
 
 }  // namespace platform
