@@ -1,5 +1,6 @@
 // The callbacks through which Excel opens, closes and removes the add-in. Excel chooses their
 // order and may repeat them; each always reports success.
+#include "arrays/arrays.h"
 #include "frame/constants.h"
 #include "frame/environment.h"
 #include "frame/function_names.h"
@@ -13,7 +14,8 @@ using Step = void (*)();
 
 /// Their order is the order of registration.
 constexpr Step registrationRoutines[] = {
-    RegisterVersion,
+    RegisterVersion, RegisterTri,   RegisterNbDiff,  RegisterValeursUniques, RegisterAleas,
+    RegisterMconcat, RegisterSuite, RegisterTabUnir, RegisterTabVisible,
 };
 
 /// A hidden name that tells workbooks that the add-in is installed.
@@ -65,9 +67,17 @@ void EndLeftoverHiddenExcel() {
 }
 
 constexpr Step openingSteps[] = {
-    InitXlConstants,     ReadModuleName,         ReadSettings,     OpenToolbar,
-    ReadVbMode,          RegisterFunctions,      ReadExcelVersion, ReadInternationalSettings,
-    DefineInstalledName, EndLeftoverHiddenExcel,
+    InitXlConstants,
+    ReadModuleName,
+    ReadSettings,
+    OpenToolbar,
+    ReadVbMode,
+    RegisterFunctions,
+    SeedAleas,
+    ReadExcelVersion,
+    ReadInternationalSettings,
+    DefineInstalledName,
+    EndLeftoverHiddenExcel,
 };
 
 constexpr Step closingSteps[] = {CloseToolbar};
