@@ -1,6 +1,7 @@
 // The callbacks through which Excel opens, closes and removes the add-in. Excel chooses their
 // order and may repeat them; each always reports success.
 #include "arrays/arrays.h"
+#include "calc/calc.h"
 #include "frame/constants.h"
 #include "frame/environment.h"
 #include "frame/function_names.h"
@@ -13,10 +14,32 @@ namespace {
 using Step = void (*)();
 
 /// Their order is the order of registration.
+// clang-format off
 constexpr Step registrationRoutines[] = {
-    RegisterVersion, RegisterTri,   RegisterNbDiff,  RegisterValeursUniques, RegisterAleas,
-    RegisterMconcat, RegisterSuite, RegisterTabUnir, RegisterTabVisible,
+    RegisterVersion,
+    RegisterTri,
+    RegisterNbDiff,
+    RegisterValeursUniques,
+    RegisterArrondiMat,
+    RegisterProduitMatExt,
+    RegisterMminMmax,
+    RegisterAleas,
+    RegisterMoyenneGeoExt,
+    RegisterMconcat,
+    RegisterDuree,
+    RegisterInversematExt,
+    RegisterSuite,
+    RegisterDimPaques,
+    RegisterNumSemaine,
+    RegisterDetermat,
+    RegisterMoyPond,
+    RegisterVarGroupe,
+    RegisterEstpremier,
+    RegisterPremierSuivant,
+    RegisterTabUnir,
+    RegisterTabVisible,
 };
+// clang-format on
 
 /// A hidden name that tells workbooks that the add-in is installed.
 constexpr CountedLiteral installedName = "XelvarisInst";
