@@ -22,6 +22,18 @@ target_compile_options(pcre PRIVATE -w)
 target_compile_definitions(pcre INTERFACE PCRE_STATIC)
 target_include_directories(pcre SYSTEM INTERFACE ${PROJECT_BINARY_DIR}/pcre)
 
+# Linux has no locale in Windows-1252. There, pcre_maketables asks the stand-ins of
+# src/platform/linux/locale.cpp in place of <ctype.h>, whose macros __NO_CTYPE switches off.
+if(NOT WIN32)
+  block()
+    set(renames isalnum isalpha iscntrl isgraph islower isprint ispunct isspace isupper
+      tolower toupper)
+    list(TRANSFORM renames REPLACE ".+" "\\0=locale_\\0")
+    set_property(SOURCE ${XELVARIS_SOURCES}/pcre3/pcre_maketables.c TARGET_DIRECTORY pcre
+      PROPERTY COMPILE_DEFINITIONS __NO_CTYPE ${renames})
+  endblock()
+endif()
+
 if(NOT WIN32)
   find_library(NTL_LIBRARY ntl REQUIRED)
   add_library(ntl INTERFACE)
