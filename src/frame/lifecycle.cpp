@@ -8,6 +8,7 @@
 #include "frame/registration.h"
 #include "frame/result.h"
 #include "platform/system.h"
+#include "text/text.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ constexpr Step registrationRoutines[] = {
     RegisterMminMmax,
     RegisterAleas,
     RegisterMoyenneGeoExt,
+    RegisterSTexte,
+    RegisterNbmots,
     RegisterMconcat,
     RegisterDuree,
     RegisterInversematExt,
@@ -34,6 +37,14 @@ constexpr Step registrationRoutines[] = {
     RegisterDetermat,
     RegisterMoyPond,
     RegisterVarGroupe,
+    RegisterTexteInverse,
+    RegisterAnsi128,
+    RegisterRegexStxt,
+    RegisterRegComp,
+    RegisterRegexNombre,
+    RegisterRegexTrouve,
+    RegisterRegexNbCar,
+    RegisterRegexSubstitue,
     RegisterEstpremier,
     RegisterPremierSuivant,
     RegisterTabUnir,
