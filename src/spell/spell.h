@@ -1,0 +1,7 @@
+// Numbers in words, bases and hexadecimal.
+#pragma once
+
+void RegisterChbase();
+void RegisterNbTexte();
+void RegisterHexAndOrSum();
+void RegisterHexNotNegFormat();
