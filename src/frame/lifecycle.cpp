@@ -8,6 +8,7 @@
 #include "frame/registration.h"
 #include "frame/result.h"
 #include "platform/system.h"
+#include "spell/spell.h"
 #include "text/text.h"
 
 namespace {
@@ -30,11 +31,13 @@ constexpr Step registrationRoutines[] = {
     RegisterNbmots,
     RegisterMconcat,
     RegisterDuree,
+    RegisterChbase,
     RegisterInversematExt,
     RegisterSuite,
     RegisterDimPaques,
     RegisterNumSemaine,
     RegisterDetermat,
+    RegisterNbTexte,
     RegisterMoyPond,
     RegisterVarGroupe,
     RegisterTexteInverse,
@@ -49,6 +52,8 @@ constexpr Step registrationRoutines[] = {
     RegisterPremierSuivant,
     RegisterTabUnir,
     RegisterTabVisible,
+    RegisterHexAndOrSum,
+    RegisterHexNotNegFormat,
 };
 // clang-format on
 
