@@ -84,6 +84,8 @@ void Addin::Shutdown() {
     RunCallback("xlAutoRemove");
     opened_ = false;
     for (const std::string& loan : loans.TakeAllBack()) breaches.push_back(loan + " was leaked");
+    for (const std::string& leak : excel_.automation.Leaks())
+        breaches.push_back(leak + " was leaked");
 }
 
 Value Addin::ManagerInfo(const Value& action) {

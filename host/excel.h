@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/addin.h"
+#include "host/automation.h"
 #include "host/workbook.h"
 
 namespace host {
@@ -23,6 +24,7 @@ public:
     Sheet* activeSheet = nullptr;
     std::map<std::string, Value> hiddenNames;  ///< By their upper case.
     std::vector<std::string> commandLog;       ///< The commands that the add-in gave.
+    automation::Server automation{*this};      ///< Outlives the add-in, which holds its objects.
     Addin addin;
 
     int SheetRows() const { return version < 8 ? maxRows / 4 : maxRows; }

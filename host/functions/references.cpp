@@ -3,6 +3,7 @@
 
 #include "host/builtins.h"
 #include "host/evaluate.h"
+#include "host/text.h"
 
 namespace host {
 namespace {
@@ -70,6 +71,15 @@ void SetReferenceType(Corner& corner, int type) {
     if (corner.column) corner.column->absolute = type == 1 || type == 3;
 }
 
+/// Assumption: after a sheet, a name that the other style would read as a reference is quoted.
+void QuoteIfAmbiguous(Token& name, Syntax syntax) {
+    if (name.qualifier.source.empty()) return;
+    syntax.r1c1 = !syntax.r1c1;
+    if (Tokenize(name.text, syntax).front().kind == Token::Kind::Reference) {
+        name.text = Quoted(name.text, '\'');
+    }
+}
+
 /// FORMULA.CONVERT(formula, from A1, to A1, reference type, cell to count from).
 Value FormulaConvert(const Call& call) {
     Syntax from = call.excel.SyntaxFor(!call.Boolean(1), call.english);
@@ -80,6 +90,7 @@ Value FormulaConvert(const Call& call) {
         Tokens tokens = Tokenize(call.Text(0), from);
         CheckSyntax(tokens);
         for (Token& token : tokens) {
+            if (token.kind == Token::Kind::Name) QuoteIfAmbiguous(token, from);
             if (!call.Has(3) || token.kind != Token::Kind::Reference) continue;
             SetReferenceType(token.first, call.Integer(3));
             if (token.last) SetReferenceType(*token.last, call.Integer(3));

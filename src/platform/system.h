@@ -28,7 +28,10 @@ void SetCharacterLocale(const std::string& languageName);
 /// A character in lower case by the C runtime: ASCII letters only, until SetCharacterLocale.
 char LowerCase(char character);
 
-/// Ends the process that owns the top-level window of this class and caption, if there is one.
+/// Whether any process has a top-level window of this class and caption.
+bool WindowExists(const char* windowClass, const char* caption);
+
+/// Ends the process that owns such a window, if there is one and it is not the caller's own.
 void EndProcessOfWindow(const char* windowClass, const char* caption);
 
 }  // namespace platform

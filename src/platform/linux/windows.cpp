@@ -1,9 +1,15 @@
 // Stands in for the desktop's windows.
+#include "platform/linux/desktop.h"
 #include "platform/system.h"
 
 namespace platform {
 
-// No simulated window outlives its process, so an earlier run leaves nothing to end.
-void EndProcessOfWindow(const char* /*windowClass*/, const char* /*caption*/) {}
+bool WindowExists(const char* windowClass, const char* caption) {
+    return SimulatedDesktop->WindowExists(windowClass, caption);
+}
+
+void EndProcessOfWindow(const char* windowClass, const char* caption) {
+    SimulatedDesktop->EndProcessOfWindow(windowClass, caption);
+}
 
 }  // namespace platform

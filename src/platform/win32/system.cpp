@@ -41,11 +41,15 @@ char LowerCase(char character) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
 }
 
+bool WindowExists(const char* windowClass, const char* caption) {
+    return FindWindowA(windowClass, caption) != nullptr;
+}
+
 void EndProcessOfWindow(const char* windowClass, const char* caption) {
     const HWND window = FindWindowA(windowClass, caption);
     DWORD processId = 0;
     if (window != nullptr) GetWindowThreadProcessId(window, &processId);
-    if (processId == 0) return;
+    if (processId == 0 || processId == GetCurrentProcessId()) return;
 
     // PROCESS_ALL_ACCESS as Windows XP knows it; that system refuses today's wider mask.
     constexpr DWORD allAccess = 0x1F0FFF;
