@@ -2,6 +2,7 @@
 // order and may repeat them; each always reports success.
 #include "arrays/arrays.h"
 #include "calc/calc.h"
+#include "closedwb/closedwb.h"
 #include "frame/constants.h"
 #include "frame/environment.h"
 #include "frame/function_names.h"
@@ -37,6 +38,7 @@ constexpr Step registrationRoutines[] = {
     RegisterDimPaques,
     RegisterNumSemaine,
     RegisterDetermat,
+    RegisterIndirectExt,
     RegisterNbTexte,
     RegisterMoyPond,
     RegisterVarGroupe,
@@ -100,8 +102,10 @@ void DefineInstalledName() { Tell(xlfSetName, TempString(installedName), TempBoo
 
 void DeleteInstalledName() { Tell(xlfSetName, TempString(installedName)); }
 
-/// An Excel that crashed has left its hidden instance running.
+/// An Excel that crashed has left its hidden instance running. One that the add-in still uses when
+/// it is opened again is no leftover.
 void EndLeftoverHiddenExcel() {
+    if (HoldsHiddenExcel()) return;
     platform::EndProcessOfWindow(hiddenExcelWindowClass, hiddenExcelCaption);
 }
 
@@ -119,7 +123,7 @@ constexpr Step openingSteps[] = {
     EndLeftoverHiddenExcel,
 };
 
-constexpr Step closingSteps[] = {CloseToolbar};
+constexpr Step closingSteps[] = {QuitHiddenExcel, CloseToolbar};
 
 constexpr Step removalSteps[] = {ReadModuleName, HideFunctions, DeleteInstalledName};
 
