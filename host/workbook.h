@@ -32,6 +32,17 @@ struct Cell {
 /// With the numbers of GET.DOCUMENT(3).
 enum class SheetKind { Worksheet = 1, Chart = 2, Macro = 3, Module = 6, Dialog = 7 };
 
+/// With the numbers of GET.DOCUMENT(61). None stands for a sheet without print settings.
+enum class PageOrder { None = 0, DownFirst = 1, AcrossFirst = 2 };
+
+/// Assumption: pages are as large as their manual breaks make them.
+struct PageLayout {
+    PageOrder order = PageOrder::DownFirst;
+    // The rows and columns that begin a new page.
+    std::set<int> rowBreaks{};
+    std::set<int> columnBreaks{};
+};
+
 struct Sheet {
     Workbook* book = nullptr;
     std::uint32_t id = 0;
@@ -39,6 +50,7 @@ struct Sheet {
     SheetKind kind = SheetKind::Worksheet;
     std::map<Position, Cell> cells{};
     std::set<int> hiddenRows{};
+    PageLayout pages{};
 
     /// As "[Book1.xls]Sheet1".
     std::string FullName() const;

@@ -3,9 +3,7 @@
 #include "host/text.h"
 
 namespace host {
-namespace {
 
-/// "*" is any run of characters and "?" any one; "~" makes the next one plain.
 bool MatchesWildcards(std::string_view text, std::string_view pattern) {
     // reached[n]: the pattern read so far matches the first n characters.
     std::vector<bool> reached(text.size() + 1);
@@ -25,6 +23,8 @@ bool MatchesWildcards(std::string_view text, std::string_view pattern) {
     }
     return reached.back();
 }
+
+namespace {
 
 bool Equals(const Value& cell, const Value& wanted, const Installation& installation) {
     if (wanted.Is<double>() && cell.Is<std::string>()) {

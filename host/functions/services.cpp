@@ -89,9 +89,13 @@ Value EvaluateText(const Call& call) {
     }
 }
 
+/// Assumption: only a sheet with cells has an identifier.
 Value SheetId(const Call& call) {
     Sheet* const sheet = call.excel.FindSheet(call.Text(0));
     if (sheet == nullptr) throw Error{xlerrValue};
+    if (sheet->kind != SheetKind::Worksheet && sheet->kind != SheetKind::Macro) {
+        throw Error{xlerrValue};
+    }
     return Reference{sheet, {}, true};
 }
 
