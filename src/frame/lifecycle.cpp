@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "spell/spell.h"
 #include "text/text.h"
+#include "workbook/workbook.h"
 
 namespace {
 
@@ -32,17 +33,27 @@ constexpr Step registrationRoutines[] = {
     RegisterNbmots,
     RegisterMconcat,
     RegisterDuree,
+    RegisterNomFeuille,
+    RegisterNomClasseur,
     RegisterChbase,
+    RegisterDercell,
     RegisterInversematExt,
+    RegisterTab3D,
+    RegisterRappel,
+    RegisterEval,
+    RegisterTexteFormule,
+    RegisterNbsi3D,
     RegisterSuite,
     RegisterDimPaques,
     RegisterNumSemaine,
     RegisterDetermat,
+    RegisterDefvarLirevar,
     RegisterIndirectExt,
     RegisterNbTexte,
     RegisterMoyPond,
     RegisterVarGroupe,
     RegisterTexteInverse,
+    RegisterPageNum,
     RegisterAnsi128,
     RegisterRegexStxt,
     RegisterRegComp,
@@ -52,8 +63,14 @@ constexpr Step registrationRoutines[] = {
     RegisterRegexSubstitue,
     RegisterEstpremier,
     RegisterPremierSuivant,
+    RegisterDecalerFeuille,
+    RegisterGetCell,
+    RegisterGetWorkbook,
+    RegisterGetDocument,
+    RegisterGetWorkspace,
     RegisterTabUnir,
     RegisterTabVisible,
+    RegisterUnionDecaler,
     RegisterHexAndOrSum,
     RegisterHexNotNegFormat,
 };
@@ -125,7 +142,8 @@ constexpr Step openingSteps[] = {
 
 constexpr Step closingSteps[] = {QuitHiddenExcel, CloseToolbar};
 
-constexpr Step removalSteps[] = {ReadModuleName, HideFunctions, DeleteInstalledName};
+constexpr Step removalSteps[] = {ReadModuleName, HideFunctions, DeleteInstalledName,
+                                 ReleaseValueSlots, Reset3DProtocols};
 
 }  // namespace
 

@@ -21,6 +21,8 @@ struct XLREF {
     std::uint16_t rwLast;
     std::uint8_t colFirst;
     std::uint8_t colLast;
+
+    bool operator==(const XLREF&) const = default;
 };
 
 /// A list of `count` rectangles.

@@ -1,0 +1,76 @@
+// How the calls of a 3D function are paired with the references in their formula. Nothing in a call
+// tells which occurrence it is: the formula's first call scans it, and every call then takes the
+// next occurrence in the order written.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "workbook/three_d_scan.h"
+
+class ThreeDProtocol {
+public:
+    /// Which of its two names a function was called by. A formula may use both.
+    enum class Name { French, English };
+
+    /// Computes the result for one occurrence.
+    using ServeStep = std::function<XLOPER*(const Range3D&)>;
+
+    /// Answers one call. At a formula's first, an `argumentError` goes to all of its occurrences.
+    XLOPER* Dispatch(Name name, const CallSyntax& syntax, std::optional<XlErrorCode> argumentError,
+                     const ServeStep& serve);
+
+    /// Makes the next call a first call.
+    void Reset() { services_ = {}; }
+
+private:
+    /// What tells one formula's calls from another's.
+    struct Origin {
+        std::uint32_t sheetId = 0;
+        XLREF cells{};
+        CountedString formula;
+
+        bool operator==(const Origin& other) const {
+            return sheetId == other.sheetId && cells == other.cells &&
+                   formula.view() == other.formula.view();
+        }
+    };
+
+    /// The progress through the occurrences of one name.
+    struct Service {
+        Occurrences occurrences;
+        std::size_t index = 0;
+
+        bool IsIdle() const { return occurrences.count == 0; }
+        /// Fails with the pending error, if there is one. Either way an occurrence is used up.
+        Range3D TakeNext();
+        XLOPER* Serve(const ServeStep& serve);
+    };
+
+    /// Returns the calling cell, having dropped whatever another formula left over.
+    ExcelValue FollowCaller();
+
+    Origin origin_;
+    std::array<Service, 2> services_;
+};
+
+extern ThreeDProtocol Nbsi3DProtocol;
+extern ThreeDProtocol Tab3DProtocol;
+
+/// The result of a function that has met an uncalculated cell. Excel will evaluate the formula
+/// again from its start, so both protocols start again too.
+XLOPER* AbandonFormula();
+
+/// While one of these lives, calls come from a text being evaluated, not from the cell's formula.
+/// A 3D function then gives #VALUE! rather than take one of that formula's references.
+class OutsideCellFormula {
+public:
+    OutsideCellFormula() { ++depth_; }
+    OutsideCellFormula(const OutsideCellFormula&) = delete;
+    ~OutsideCellFormula() { --depth_; }
+
+    static bool Holds() { return depth_ > 0; }
+
+private:
+    static inline int depth_ = 0;
+};
