@@ -124,6 +124,10 @@ int ReadInteger(std::string_view text) {
     return number;
 }
 
+std::string ListOrNone(std::span<const std::string> items) {
+    return items.empty() ? "none" : Join(items, " ");
+}
+
 std::string FormatRegistration(const std::vector<Value>& arguments, std::string_view separator) {
     std::string line;
     for (std::size_t i = 1; i < arguments.size(); ++i) {

@@ -42,6 +42,9 @@ Meaning ReadChoice(std::string_view word,
     throw std::runtime_error("expected one of" + words);
 }
 
+/// The items between blanks, or "none".
+std::string ListOrNone(std::span<const std::string> items);
+
 /// xlfRegister's arguments from the procedure on, with a line feed written as \n.
 std::string FormatRegistration(const std::vector<Value>& arguments, std::string_view separator);
 

@@ -60,6 +60,12 @@ std::string_view TakeWord(std::string_view& text) {
     return word;
 }
 
+std::string Join(std::span<const std::string> items, std::string_view separator) {
+    std::string text;
+    for (const std::string& item : items) text.append(text.empty() ? "" : separator).append(item);
+    return text;
+}
+
 std::string Quoted(std::string_view text, char quote) {
     std::string quoted(1, quote);
     for (const char character : text) quoted.append(character == quote ? 2 : 1, character);

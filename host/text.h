@@ -1,6 +1,7 @@
 // Texts. Inside the host they are Windows-1252, as in Excel; UTF-8 is for input and output.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ std::string_view Trim(std::string_view text);
 
 /// Takes the first word, and the blanks around it, off a text.
 std::string_view TakeWord(std::string_view& text);
+
+std::string Join(std::span<const std::string> items, std::string_view separator);
 
 /// `text` between two quotes, with each quote inside it doubled.
 std::string Quoted(std::string_view text, char quote);

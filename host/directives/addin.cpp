@@ -9,12 +9,6 @@
 namespace host {
 namespace {
 
-std::string Join(const std::vector<std::string>& items, std::string_view separator) {
-    std::string text;
-    for (const std::string& item : items) text.append(text.empty() ? "" : separator).append(item);
-    return text;
-}
-
 /// The folder differs from run to run.
 std::string WithoutFolder(const Addin& addin, std::string text) {
     const std::string folder = addin.folder.Path();
@@ -76,8 +70,7 @@ Output Registration(Excel& excel, std::string_view name) {
 }
 
 Output Commands(Excel& excel, std::string_view /*rest*/) {
-    const std::vector<std::string> log = std::exchange(excel.commandLog, {});
-    return log.empty() ? "none" : WithoutFolder(excel.addin, Join(log, " "));
+    return WithoutFolder(excel.addin, ListOrNone(std::exchange(excel.commandLog, {})));
 }
 
 Output Breaches(Excel& excel, std::string_view /*rest*/) {

@@ -9,12 +9,6 @@ namespace {
 using automation::Delivery;
 using automation::Instance;
 
-std::string ListOrNone(const std::vector<std::string>& items) {
-    std::string text;
-    for (const std::string& item : items) text.append(text.empty() ? "" : " ").append(item);
-    return text.empty() ? "none" : text;
-}
-
 Output CloseWorkbook(Excel& excel, std::string_view /*rest*/) {
     auto book = excel.workbooks.begin();
     while (&*book != excel.activeSheet->book) ++book;

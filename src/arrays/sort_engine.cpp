@@ -59,10 +59,10 @@ TriIndex TriPrepareKeys(Direction direction, const XLOPER& array, const KeyPairs
     const std::size_t length = ShapeOf(ArrayOf(array)).Along(direction);
 
     std::vector<Key> keys;
-    for (const KeyPair& pair : pairs) {
-        const bool missing = IsMissing(*pair.key);
-        if (missing && &pair != &pairs.front()) break;
-        AddKeys(keys, direction, length, ArrayOf(missing ? array : *pair.key), *pair.order);
+    for (std::size_t i = 0; i < pairs.size(); i += 2) {
+        const bool missing = IsMissing(*pairs[i]);
+        if (missing && i > 0) break;
+        AddKeys(keys, direction, length, ArrayOf(missing ? array : *pairs[i]), *pairs[i + 1]);
     }
     return SortedPositions<TriIndex::value_type>(
         length, [&](std::size_t left, std::size_t right) { return TriCompare(keys, left, right); });

@@ -25,13 +25,9 @@ struct Shape {
 inline Shape ShapeOf(const ArrayView& array) { return {array.rows, array.columns}; }
 inline Shape ShapeOf(const XLREF& area) { return {RowCount(area), ColumnCount(area)}; }
 
-struct KeyPair {
-    const XLOPER* key;
-    const XLOPER* order;
-};
-
-/// The first missing key ends the list, except that the array itself stands in for the very first.
-using KeyPairs = std::array<KeyPair, 14>;
+/// Fourteen keys, each followed by its order. The first missing key ends the list, except that the
+/// array itself stands in for the very first.
+using KeyPairs = std::array<const XLOPER*, 28>;
 
 /// Positions along the sort, counted from 0, in sorted order.
 using TriIndex = std::vector<std::uint16_t>;

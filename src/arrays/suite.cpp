@@ -40,8 +40,7 @@ std::size_t LengthOf(const XLREF& area, bool horizontal) {
 /// Excel gives no value for a reference of several areas.
 ExcelValue FirstAreaValue(const XLOPER& reference) {
     if (TypeOf(reference) == xltypeSRef) return CopyOf(reference);
-    XLMREF first{1, {AreasOf(reference).front()}};
-    return CopyOf({{.mref = {&first, SheetIdOf(reference)}}, xltypeRef});
+    return WithReference(SheetIdOf(reference), AreasOf(reference).front(), CopyOf);
 }
 
 std::size_t SeriesLength(const XLOPER& number, bool horizontal) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "arrays/common.h"
+#include "frame/argument_list.h"
 #include "frame/registration.h"
 #include "frame/result.h"
 
@@ -44,9 +45,9 @@ void AppendArea(Column& column, const XLOPER& reference) {
     TabUnirAppend(column, ElementsOf(values));
 }
 
-XLOPER* ReturnJoined(std::initializer_list<const XLOPER*> items) {
+XLOPER* ReturnJoined(std::initializer_list<Argument> items) {
     Column column;
-    for (const XLOPER* item : items) {
+    for (const Argument item : items) {
         if (IsReference(*item)) {
             ForEachArea(*item, [&](const XLOPER& area) { AppendArea(column, area); });
         } else if (!IsMissing(*item)) {
@@ -64,25 +65,10 @@ XLOPER* ReturnJoined(std::initializer_list<const XLOPER*> items) {
 
 }  // namespace
 
-// A stdcall procedure has to declare every one of its arguments.
-#define ITEM_PARAMETERS                                                                         \
-    const XLOPER *item1, const XLOPER *item2, const XLOPER *item3, const XLOPER *item4,         \
-        const XLOPER *item5, const XLOPER *item6, const XLOPER *item7, const XLOPER *item8,     \
-        const XLOPER *item9, const XLOPER *item10, const XLOPER *item11, const XLOPER *item12,  \
-        const XLOPER *item13, const XLOPER *item14, const XLOPER *item15, const XLOPER *item16, \
-        const XLOPER *item17, const XLOPER *item18, const XLOPER *item19, const XLOPER *item20, \
-        const XLOPER *item21, const XLOPER *item22, const XLOPER *item23, const XLOPER *item24, \
-        const XLOPER *item25, const XLOPER *item26, const XLOPER *item27, const XLOPER *item28, \
-        const XLOPER *item29
-#define ITEMS                                                                                      \
-    item1, item2, item3, item4, item5, item6, item7, item8, item9, item10, item11, item12, item13, \
-        item14, item15, item16, item17, item18, item19, item20, item21, item22, item23, item24,    \
-        item25, item26, item27, item28, item29
-
-XLL_EXPORT(XLOPER*) TabUnir(ITEM_PARAMETERS) {
-    return Guarded([&] { return ReturnJoined({ITEMS}); });
+XLL_EXPORT(XLOPER*) TabUnir(PARAMETERS_29) {
+    return Guarded([&] { return ReturnJoined({ARGUMENTS_29}); });
 }
 
-XLL_EXPORT(XLOPER*) TabUnir_Eng(ITEM_PARAMETERS) { return TabUnir(ITEMS); }
+XLL_EXPORT(XLOPER*) TabUnir_Eng(PARAMETERS_29) { return TabUnir(ARGUMENTS_29); }
 
 void RegisterTabUnir() { TwinRegistration(record); }

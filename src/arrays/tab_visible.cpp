@@ -27,10 +27,7 @@ constexpr RegistrationRecord record{
 
 /// A reference to one cell of the range, counted from 0.
 ExcelValue CellOf(const XLOPER& range, std::size_t row, std::size_t column) {
-    ExcelValue cell = Ask(xlfIndex, range, TempNumber(static_cast<double>(row + 1)),
-                          TempNumber(static_cast<double>(column + 1)));
-    if (!cell.Succeeded()) Fail(xlerrValue);
-    return cell;
+    return Answered(Ask(xlfIndex, range, TempCount(row + 1), TempCount(column + 1)));
 }
 
 /// A row that is hidden, by hand or by a filter, has no height.

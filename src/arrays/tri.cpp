@@ -1,6 +1,7 @@
 // TRIV / VSORT, TRIH / HSORT and their .IDX forms: a sorted array, or the positions that sort it.
 #include "arrays/common.h"
 #include "arrays/sort_engine.h"
+#include "frame/argument_list.h"
 #include "frame/registration.h"
 #include "frame/result.h"
 
@@ -119,7 +120,7 @@ std::size_t IndexLength(Direction direction, std::size_t full) {
 }
 
 XLOPER* ReturnIndex(Direction direction, const KeyPairs& pairs) {
-    const TriIndex index = TriPrepareKeys(direction, *pairs.front().key, pairs);
+    const TriIndex index = TriPrepareKeys(direction, *pairs.front(), pairs);
     const std::size_t length = IndexLength(direction, index.size());
     ResultArray result =
         direction == Direction::Vertical ? ResultArray(length, 1) : ResultArray(1, length);
@@ -146,51 +147,26 @@ XLOPER* TriHIdxCore(const KeyPairs& pairs) {
 
 }  // namespace
 
-// A stdcall procedure has to declare every one of its arguments, and all eight take these.
-#define KEY_PARAMETERS                                                                          \
-    const XLOPER *key1, const XLOPER *order1, const XLOPER *key2, const XLOPER *order2,         \
-        const XLOPER *key3, const XLOPER *order3, const XLOPER *key4, const XLOPER *order4,     \
-        const XLOPER *key5, const XLOPER *order5, const XLOPER *key6, const XLOPER *order6,     \
-        const XLOPER *key7, const XLOPER *order7, const XLOPER *key8, const XLOPER *order8,     \
-        const XLOPER *key9, const XLOPER *order9, const XLOPER *key10, const XLOPER *order10,   \
-        const XLOPER *key11, const XLOPER *order11, const XLOPER *key12, const XLOPER *order12, \
-        const XLOPER *key13, const XLOPER *order13, const XLOPER *key14, const XLOPER *order14
-#define KEY_PAIRS                \
-    (KeyPairs{{{key1, order1},   \
-               {key2, order2},   \
-               {key3, order3},   \
-               {key4, order4},   \
-               {key5, order5},   \
-               {key6, order6},   \
-               {key7, order7},   \
-               {key8, order8},   \
-               {key9, order9},   \
-               {key10, order10}, \
-               {key11, order11}, \
-               {key12, order12}, \
-               {key13, order13}, \
-               {key14, order14}}})
-
-XLL_EXPORT(XLOPER*) TriV_Fr(const XLOPER* table, KEY_PARAMETERS) {
-    return TriVCore(*table, KEY_PAIRS);
+XLL_EXPORT(XLOPER*) TriV_Fr(const XLOPER* table, PARAMETERS_28) {
+    return TriVCore(*table, {ARGUMENTS_28});
 }
 
-XLL_EXPORT(XLOPER*) TriV_Eng(const XLOPER* table, KEY_PARAMETERS) {
-    return TriVCore(*table, KEY_PAIRS);
+XLL_EXPORT(XLOPER*) TriV_Eng(const XLOPER* table, PARAMETERS_28) {
+    return TriVCore(*table, {ARGUMENTS_28});
 }
 
-XLL_EXPORT(XLOPER*) TriH_Fr(const XLOPER* table, KEY_PARAMETERS) {
-    return TriHCore(*table, KEY_PAIRS);
+XLL_EXPORT(XLOPER*) TriH_Fr(const XLOPER* table, PARAMETERS_28) {
+    return TriHCore(*table, {ARGUMENTS_28});
 }
 
-XLL_EXPORT(XLOPER*) TriH_Eng(const XLOPER* table, KEY_PARAMETERS) {
-    return TriHCore(*table, KEY_PAIRS);
+XLL_EXPORT(XLOPER*) TriH_Eng(const XLOPER* table, PARAMETERS_28) {
+    return TriHCore(*table, {ARGUMENTS_28});
 }
 
-XLL_EXPORT(XLOPER*) TriVIdx_Fr(KEY_PARAMETERS) { return TriVIdxCore(KEY_PAIRS); }
-XLL_EXPORT(XLOPER*) TriVIdx_Eng(KEY_PARAMETERS) { return TriVIdxCore(KEY_PAIRS); }
+XLL_EXPORT(XLOPER*) TriVIdx_Fr(PARAMETERS_28) { return TriVIdxCore({ARGUMENTS_28}); }
+XLL_EXPORT(XLOPER*) TriVIdx_Eng(PARAMETERS_28) { return TriVIdxCore({ARGUMENTS_28}); }
 
-XLL_EXPORT(XLOPER*) TriHIdx_Fr(KEY_PARAMETERS) { return TriHIdxCore(KEY_PAIRS); }
-XLL_EXPORT(XLOPER*) TriHIdx_Eng(KEY_PARAMETERS) { return TriHIdxCore(KEY_PAIRS); }
+XLL_EXPORT(XLOPER*) TriHIdx_Fr(PARAMETERS_28) { return TriHIdxCore({ARGUMENTS_28}); }
+XLL_EXPORT(XLOPER*) TriHIdx_Eng(PARAMETERS_28) { return TriHIdxCore({ARGUMENTS_28}); }
 
 void RegisterTri() { TwinRegistration({&triHIdxRecord, &triVIdxRecord, &triHRecord, &triVRecord}); }

@@ -43,13 +43,6 @@ constexpr RegistrationRecord maxRecord{
 
 enum class Extreme { Lowest, Highest };
 
-/// The calling range, or an error value outside a cell. A refused call must not pass for that.
-ExcelValue AskCaller() {
-    ExcelValue caller = Ask(xlfCaller);
-    if (!caller.Succeeded()) Fail(xlerrValue);
-    return caller;
-}
-
 /// The `count` most extreme numbers, in that order. Fails with #VALUE! if there are fewer.
 std::vector<double> Extremes(std::span<const XLOPER> elements, std::size_t count, Extreme extreme) {
     std::vector<double> numbers;
@@ -74,8 +67,7 @@ XLOPER* MminMmaxCore(const XLOPER& table, std::int32_t wanted, Extreme extreme) 
     std::size_t count = wanted;
     if (wanted == 0) {
         caller = AskCaller();
-        count =
-            TypeOf(*caller) == xltypeSRef ? RowCount(AreasOf(*caller).front()) : elements.size();
+        count = IsCallingRange(*caller) ? RowCount(AreasOf(*caller).front()) : elements.size();
     }
     if (count > elements.size() || elements.size() > maxArrayExtent) Fail(xlerrNum);
     if (count == 1) return Return(Ask(extreme == Extreme::Lowest ? xlfMin : xlfMax, table));

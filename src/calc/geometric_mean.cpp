@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "calc/calc.h"
+#include "frame/argument_list.h"
 #include "frame/registration.h"
 #include "frame/result.h"
 
@@ -25,15 +26,12 @@ constexpr RegistrationRecord record{
                 {"Arguments of the geometric mean. "}},
 };
 
-/// One of the 29 arguments: a value, an array, or omitted.
-using Term = const XLOPER*;
-
 /// Through the mean of the logarithms, in 80 bits.
-double GeometricMean(std::initializer_list<Term> terms) {
+double GeometricMean(std::initializer_list<Argument> arguments) {
     long double logarithms = 0;
     std::size_t count = 0;
-    for (const Term term : terms) {
-        for (const XLOPER& element : ViewAsArray(*term).elements) {
+    for (const Argument argument : arguments) {
+        for (const XLOPER& element : ViewAsArray(*argument).elements) {
             FailIfError(element);
             if (!IsNumber(element)) continue;
             const long double number = NumberOf(element);
@@ -49,24 +47,11 @@ double GeometricMean(std::initializer_list<Term> terms) {
 }  // namespace
 
 XLL_EXPORT(XLOPER*)
-MoyenneGeoExt(Term n1, Term n2, Term n3, Term n4, Term n5, Term n6, Term n7, Term n8, Term n9,
-              Term n10, Term n11, Term n12, Term n13, Term n14, Term n15, Term n16, Term n17,
-              Term n18, Term n19, Term n20, Term n21, Term n22, Term n23, Term n24, Term n25,
-              Term n26, Term n27, Term n28, Term n29) {
-    return Guarded([&] {
-        return ReturnNumber(GeometricMean({n1,  n2,  n3,  n4,  n5,  n6,  n7,  n8,  n9,  n10,
-                                           n11, n12, n13, n14, n15, n16, n17, n18, n19, n20,
-                                           n21, n22, n23, n24, n25, n26, n27, n28, n29}));
-    });
+MoyenneGeoExt(PARAMETERS_29) {
+    return Guarded([&] { return ReturnNumber(GeometricMean({ARGUMENTS_29})); });
 }
 
 XLL_EXPORT(XLOPER*)
-MoyenneGeoExt_Eng(Term n1, Term n2, Term n3, Term n4, Term n5, Term n6, Term n7, Term n8, Term n9,
-                  Term n10, Term n11, Term n12, Term n13, Term n14, Term n15, Term n16, Term n17,
-                  Term n18, Term n19, Term n20, Term n21, Term n22, Term n23, Term n24, Term n25,
-                  Term n26, Term n27, Term n28, Term n29) {
-    return MoyenneGeoExt(n1, n2, n3, n4, n5, n6, n7, n8, n9, n10, n11, n12, n13, n14, n15, n16, n17,
-                         n18, n19, n20, n21, n22, n23, n24, n25, n26, n27, n28, n29);
-}
+MoyenneGeoExt_Eng(PARAMETERS_29) { return MoyenneGeoExt(ARGUMENTS_29); }
 
 void RegisterMoyenneGeoExt() { TwinRegistration(record); }

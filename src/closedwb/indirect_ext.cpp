@@ -160,10 +160,9 @@ IndirectExt(const XLOPER* address, const XLOPER* volatileFlag, const XLOPER* a1F
         const bool a1 = ArgBoolOrTrue(*a1Flag);
         const CountedString text = TextAnswer(Coerce(*address, xltypeStr));
 
-        ExcelValue open = Ask(xlfIndirect, MakeText(text), MakeBoolean(a1));
-        if (!IsError(open)) return Return(std::move(open));
         // Without an answer the workbook may well be open, and its file out of date.
-        if (!open.Succeeded()) Fail(xlerrValue);
+        ExcelValue open = Answered(Ask(xlfIndirect, MakeText(text), MakeBoolean(a1)));
+        if (!IsError(open)) return Return(std::move(open));
         return ReadClosedWorkbook(text, a1);
     });
 }

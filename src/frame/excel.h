@@ -101,5 +101,17 @@ double CoerceToNumber(const XLOPER& value);
 bool CoerceToBoolean(const XLOPER& value);
 CountedString CoerceToText(const XLOPER& value);
 
+/// Fails with #VALUE! if Excel refused the call. For answers whose error values have a meaning.
+[[nodiscard]] inline ExcelValue Answered(ExcelValue answer) {
+    if (!answer.Succeeded()) Fail(xlerrValue);
+    return answer;
+}
+
+/// The calling cell or range; an error value when the call comes from no cell.
+[[nodiscard]] inline ExcelValue AskCaller() { return Answered(Ask(xlfCaller)); }
+
+/// Whether the caller is a range of the sheet being calculated.
+inline bool IsCallingRange(const XLOPER& caller) { return TypeOf(caller) == xltypeSRef; }
+
 /// Says whether the calling cell is to be calculated at every recalculation.
 inline void SetVolatile(bool isVolatile) { Tell(xlfVolatile, TempBoolean(isVolatile)); }

@@ -17,6 +17,7 @@ XLOPER* TempAlloc();
 void TempReset();
 
 Temporary TempNumber(double number);
+inline Temporary TempCount(std::size_t count) { return TempNumber(static_cast<double>(count)); }
 Temporary TempBoolean(bool truth);
 Temporary TempInteger(std::int16_t integer);
 Temporary TempMissingArg();

@@ -101,15 +101,19 @@ inline std::uint32_t SheetIdOf(const XLOPER& value) {
     return value.val.mref.idSheet;
 }
 
+/// Calls `work` with a reference to one rectangle of a sheet.
+template <class Work>
+auto WithReference(std::uint32_t sheetId, const XLREF& area, Work work) {
+    XLMREF areas{1, {area}};
+    return work(XLOPER{{.mref = {&areas, sheetId}}, xltypeRef});
+}
+
 /// Calls `visit` with each rectangle of an xltypeRef as a reference of its own, since Excel reads
 /// the values of one rectangle at a time. Any other value is visited as it is.
 template <class Visitor>
 void ForEachArea(const XLOPER& value, Visitor visit) {
     if (TypeOf(value) != xltypeRef) return visit(value);
-    for (const XLREF& area : AreasOf(value)) {
-        XLMREF single{1, {area}};
-        visit(XLOPER{{.mref = {&single, SheetIdOf(value)}}, xltypeRef});
-    }
+    for (const XLREF& area : AreasOf(value)) WithReference(SheetIdOf(value), area, visit);
 }
 
 constexpr XLOPER MakeNumber(double number) { return {{.num = number}, xltypeNum}; }

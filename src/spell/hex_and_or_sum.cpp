@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "frame/argument_list.h"
 #include "frame/element_wise.h"
 #include "frame/registration.h"
 #include "spell/digits.h"
@@ -63,8 +64,6 @@ enum class Operation : std::uint8_t { And, Or, ExclusiveOr, Sum };
 
 /// Empty until the first value is met.
 using Accumulator = std::optional<NTL::ZZ>;
-
-using Argument = const XLOPER*;
 
 /// An empty text is 0.
 NTL::ZZ ReadHex(std::string_view digits) {
@@ -144,35 +143,25 @@ XLOPER* CombineArguments(Operation operation, std::span<const Argument> argument
 
 }  // namespace
 
-// Excel passes all 29 arguments to each procedure.
-#define NUMBER_PARAMETERS                                                                      \
-    Argument a1, Argument a2, Argument a3, Argument a4, Argument a5, Argument a6, Argument a7, \
-        Argument a8, Argument a9, Argument a10, Argument a11, Argument a12, Argument a13,      \
-        Argument a14, Argument a15, Argument a16, Argument a17, Argument a18, Argument a19,    \
-        Argument a20, Argument a21, Argument a22, Argument a23, Argument a24, Argument a25,    \
-        Argument a26, Argument a27, Argument a28, Argument a29
-#define NUMBERS                                                                                \
-    a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20, \
-        a21, a22, a23, a24, a25, a26, a27, a28, a29
-
 /// Exported but not registered. The numbers are hexadecimal whatever the radix.
-XLL_EXPORT(XLOPER*) Logique(std::uint8_t operation, std::int32_t /*radix*/, NUMBER_PARAMETERS) {
-    return Guarded([&] { return CombineArguments(Operation{operation}, std::array{NUMBERS}); });
+XLL_EXPORT(XLOPER*) Logique(std::uint8_t operation, std::int32_t /*radix*/, PARAMETERS_29) {
+    return Guarded(
+        [&] { return CombineArguments(Operation{operation}, std::array{ARGUMENTS_29}); });
 }
 
-XLL_EXPORT(XLOPER*) HexAnd(NUMBER_PARAMETERS) {
-    return Logique(static_cast<std::uint8_t>(Operation::And), hexadecimal, NUMBERS);
+XLL_EXPORT(XLOPER*) HexAnd(PARAMETERS_29) {
+    return Logique(static_cast<std::uint8_t>(Operation::And), hexadecimal, ARGUMENTS_29);
 }
 
-XLL_EXPORT(XLOPER*) HexOr(NUMBER_PARAMETERS) {
-    return Logique(static_cast<std::uint8_t>(Operation::Or), hexadecimal, NUMBERS);
+XLL_EXPORT(XLOPER*) HexOr(PARAMETERS_29) {
+    return Logique(static_cast<std::uint8_t>(Operation::Or), hexadecimal, ARGUMENTS_29);
 }
 
-XLL_EXPORT(XLOPER*) HexSum(NUMBER_PARAMETERS) {
-    return Logique(static_cast<std::uint8_t>(Operation::Sum), hexadecimal, NUMBERS);
+XLL_EXPORT(XLOPER*) HexSum(PARAMETERS_29) {
+    return Logique(static_cast<std::uint8_t>(Operation::Sum), hexadecimal, ARGUMENTS_29);
 }
 
-XLL_EXPORT(XLOPER*) HexSum_Eng(NUMBER_PARAMETERS) { return HexSum(NUMBERS); }
+XLL_EXPORT(XLOPER*) HexSum_Eng(PARAMETERS_29) { return HexSum(ARGUMENTS_29); }
 
 void RegisterHexAndOrSum() {
     SwitchedRegistration(andRecord, VbMacroType());

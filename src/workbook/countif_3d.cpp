@@ -25,8 +25,9 @@ constexpr RegistrationRecord record{
 };
 
 ExcelValue CountOnSheet(const Range3D& range, std::uint32_t sheetId, const XLOPER& criteria) {
-    return range.OnSheet(
-        sheetId, [&](const XLOPER& cells) { return Calculated(Ask(xlfCountif, cells, criteria)); });
+    return WithReference(sheetId, range.area, [&](const XLOPER& cells) {
+        return Calculated(Ask(xlfCountif, cells, criteria));
+    });
 }
 
 XLOPER* CountOneCriterion(const Range3D& range, const XLOPER& criterion) {

@@ -6,7 +6,6 @@
 
 namespace {
 
-// NOLINTBEGIN(bugprone-suspicious-missing-comma): long helps run over two lines.
 constexpr RegistrationRecord record{
     .typeText = "PRJAAA#",
     .helpTopic = 24,
@@ -32,7 +31,6 @@ constexpr RegistrationRecord record{
                  "If TRUE, the function is volatile (default : FALSE) ",
                  "If TRUE, array formulae are enclosed in {} (default : FALSE). "}},
 };
-// NOLINTEND(bugprone-suspicious-missing-comma)
 
 enum class Style : std::int32_t { Workspace = 0, A1 = 1, R1C1 = 2 };
 

@@ -25,13 +25,8 @@ ExcelValue FirstCellOf(const XLOPER& reference) {
 
 }  // namespace
 
-ExcelValue Answered(ExcelValue answer) {
-    if (!answer.Succeeded()) Fail(xlerrValue);
-    return answer;
-}
-
 ExcelValue CallingCell(XlErrorCode noCell) {
-    ExcelValue caller = Answered(Ask(xlfCaller));
+    ExcelValue caller = AskCaller();
     if (!IsReference(caller)) Fail(noCell);
     return caller;
 }

@@ -3,12 +3,6 @@
 
 #include "frame/information.h"
 
-/// A count or a position as a temporary number.
-inline Temporary TempCount(std::size_t count) { return TempNumber(static_cast<double>(count)); }
-
-/// Fails with #VALUE! if Excel refused the call. For answers whose error values have a meaning.
-ExcelValue Answered(ExcelValue answer);
-
 /// The calling cell or range. Fails with `noCell` when the call comes from elsewhere.
 ExcelValue CallingCell(XlErrorCode noCell);
 

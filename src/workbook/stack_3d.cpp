@@ -32,8 +32,9 @@ XLOPER* Stack(const Range3D& range) {
     ResultArray stack(range.sheetIds.size() * rows, columns, TextOwner::AddIn);
     auto cell = stack.Cells().begin();
     for (const std::uint32_t sheetId : range.sheetIds) {
-        const ExcelValue values = range.OnSheet(
-            sheetId, [](const XLOPER& cells) { return Calculated(Coerce(cells, xltypeMulti)); });
+        const ExcelValue values = WithReference(sheetId, range.area, [](const XLOPER& cells) {
+            return Calculated(Coerce(cells, xltypeMulti));
+        });
         if (ElementsOf(values).size() != rows * columns) Fail(xlerrValue);
         for (const XLOPER& value : ElementsOf(values)) {
             if (IsText(value)) {

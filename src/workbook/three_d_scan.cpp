@@ -153,7 +153,8 @@ void AddSheet(Range3D& range, const XLOPER& sheet) {
     const std::uint32_t sheetId = SheetIdOf(Calculated(Ask(xlSheetId, sheet)));
     range.sheetIds.push_back(sheetId);
     // Meets any uncalculated cell now, before the formula's first occurrence is served.
-    range.OnSheet(sheetId, [](const XLOPER& cells) { Calculated(Ask(xlfCounta, cells)); });
+    WithReference(sheetId, range.area,
+                  [](const XLOPER& cells) { Calculated(Ask(xlfCounta, cells)); });
 }
 
 Range3D ResolveSheets(const ReferenceText& reference, const XLOPER& caller) {

@@ -17,13 +17,6 @@ ExcelValue Calculated(ExcelValue answer);
 struct Range3D {
     XLREF area{};
     std::vector<std::uint32_t> sheetIds;  ///< In the order of their tabs; one at least.
-
-    /// Calls `work` with a reference to the area on one sheet.
-    template <class Work>
-    auto OnSheet(std::uint32_t sheetId, Work work) const {
-        XLMREF areas{1, {area}};
-        return work(XLOPER{{.mref = {&areas, sheetId}}, xltypeRef});
-    }
 };
 
 /// How a 3D function stands in a formula.
