@@ -7,6 +7,8 @@ namespace {
 /// The types whose records point at memory.
 constexpr std::uint16_t XlFreeTypeMask = xltypeStr | xltypeRef | xltypeMulti;
 
+unsigned restartCount = 0;
+
 template <class Reader>
 auto ReadAs(const XLOPER& value, XlType type, Reader read) {
     if (TypeOf(value) == type) return read(value);
@@ -17,6 +19,11 @@ auto ReadAs(const XLOPER& value, XlType type, Reader read) {
 }
 
 }  // namespace
+
+ExcelValue::ExcelValue(const XLOPER& answer, int returnCode)
+    : value_(returnCode == xlretSuccess ? answer : MakeError(xlerrValue)), returnCode_(returnCode) {
+    if (Uncalculated()) ++restartCount;
+}
 
 ExcelValue::~ExcelValue() { FreeExcelValue(value_); }
 
@@ -30,6 +37,8 @@ void ExcelValue::SetSheetId(std::uint32_t sheetId) {
     Require(value_, xltypeRef);
     value_.val.mref.idSheet = sheetId;
 }
+
+unsigned RestartCount() { return restartCount; }
 
 void FreeExcelValue(XLOPER& value) {
     if ((value.xltype & XlFreeTypeMask) != 0) Excel4(xlFree, nullptr, 1, &value);

@@ -16,9 +16,7 @@ public:
     ExcelValue() = default;
 
     /// Takes over Excel's answer to a call. A call that failed has answered #VALUE!.
-    ExcelValue(const XLOPER& answer, int returnCode)
-        : value_(returnCode == xlretSuccess ? answer : MakeError(xlerrValue)),
-          returnCode_(returnCode) {}
+    ExcelValue(const XLOPER& answer, int returnCode);
 
     ExcelValue(ExcelValue&& other) noexcept { Swap(other); }
     ExcelValue& operator=(ExcelValue other) noexcept {
@@ -52,6 +50,10 @@ private:
     XLOPER value_ = MakeMissing();
     int returnCode_ = xlretSuccess;
 };
+
+/// How often Excel has answered that a cell is not calculated yet. Each time, it starts the calling
+/// formula again from the beginning.
+unsigned RestartCount();
 
 /// Releases a value that Excel made and that no ExcelValue owns.
 void FreeExcelValue(XLOPER& value);

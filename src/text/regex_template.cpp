@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "frame/evaluation.h"
 #include "frame/excel.h"
 
 namespace {
@@ -39,7 +40,7 @@ SubstitutionTemplate::SubstitutionTemplate(std::string text, int caseOption,
 CountedString SubstitutionTemplate::Replacement(const RegexMatch& match) const {
     const CountedString expansion = Expand(match);
     if (!IsFormula()) return expansion;
-    return CoerceToText(Ask(xlfEvaluate | xlIntl, MakeText(expansion)));
+    return CoerceToText(EvaluateText(MakeText(expansion), xlIntl));
 }
 
 CountedString SubstitutionTemplate::Expand(const RegexMatch& match) const {

@@ -1,7 +1,7 @@
 // EVAL: the value of a formula given as a text.
+#include "frame/evaluation.h"
 #include "frame/registration.h"
 #include "frame/result.h"
-#include "workbook/three_d_protocol.h"
 #include "workbook/workbook.h"
 
 namespace {
@@ -21,9 +21,8 @@ constexpr RegistrationRecord record{
 
 XLL_EXPORT(XLOPER*) Eval(const XLOPER* expression) {
     return Guarded([&] {
-        const OutsideCellFormula evaluatingText;
-        ExcelValue value = Ask(xlfEvaluate, *expression);
-        return value.Uncalculated() ? AbandonFormula() : Return(std::move(value));
+        ExcelValue value = EvaluateText(*expression);
+        return value.Uncalculated() ? notCalculatedYet : Return(std::move(value));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "workbook/three_d_protocol.h"
 
+#include "frame/evaluation.h"
 #include "frame/result.h"
 #include "workbook/bridge.h"
 #include "workbook/workbook.h"
@@ -17,7 +18,8 @@ ThreeDProtocol Tab3DProtocol;
 
 XLOPER* ThreeDProtocol::Dispatch(Name name, const CallSyntax& syntax,
                                  std::optional<XlErrorCode> argumentError, const ServeStep& serve) {
-    if (OutsideCellFormula::Holds()) Fail(xlerrValue);
+    // Such a call is not in the cell's formula, and must take none of its references.
+    if (InEvaluatedText()) Fail(xlerrValue);
     try {
         const ExcelValue caller = FollowCaller();
         Service& service = services_.at(static_cast<std::size_t>(name));
@@ -26,7 +28,7 @@ XLOPER* ThreeDProtocol::Dispatch(Name name, const CallSyntax& syntax,
         }
         return service.Serve(serve);
     } catch (const NotCalculated&) {
-        return AbandonFormula();
+        return notCalculatedYet;
     }
 }
 
@@ -38,7 +40,7 @@ ExcelValue ThreeDProtocol::FollowCaller() {
             const ExcelValue cells = Calculated(Coerce(caller, xltypeRef));
             const ExcelValue formula = Calculated(AskBridge(BridgeRequest::Formula, caller));
             const Origin origin{SheetIdOf(cells), AreasOf(cells).front(),
-                                CountedString(TextOf(formula))};
+                                CountedString(TextOf(formula)), RestartCount()};
             if (origin != origin_) Reset();
             origin_ = origin;
             return caller;
@@ -69,11 +71,6 @@ XLOPER* ThreeDProtocol::Service::Serve(const ServeStep& serve) {
         if (!IsIdle()) occurrences.pendingError = xlerrValue;
         Fail(xlerrValue);
     }
-}
-
-XLOPER* AbandonFormula() {
-    Reset3DProtocols();
-    return notCalculatedYet;
 }
 
 void Reset3DProtocols() {

@@ -24,15 +24,16 @@ public:
     void Reset() { services_ = {}; }
 
 private:
-    /// What tells one formula's calls from another's.
+    /// What tells one evaluation of a formula from another.
     struct Origin {
         std::uint32_t sheetId = 0;
         XLREF cells{};
         CountedString formula;
+        unsigned restarts = 0;
 
         bool operator==(const Origin& other) const {
             return sheetId == other.sheetId && cells == other.cells &&
-                   formula.view() == other.formula.view();
+                   formula.view() == other.formula.view() && restarts == other.restarts;
         }
     };
 
@@ -56,21 +57,3 @@ private:
 
 extern ThreeDProtocol Nbsi3DProtocol;
 extern ThreeDProtocol Tab3DProtocol;
-
-/// The result of a function that has met an uncalculated cell. Excel will evaluate the formula
-/// again from its start, so both protocols start again too.
-XLOPER* AbandonFormula();
-
-/// While one of these lives, calls come from a text being evaluated, not from the cell's formula.
-/// A 3D function then gives #VALUE! rather than take one of that formula's references.
-class OutsideCellFormula {
-public:
-    OutsideCellFormula() { ++depth_; }
-    OutsideCellFormula(const OutsideCellFormula&) = delete;
-    ~OutsideCellFormula() { --depth_; }
-
-    static bool Holds() { return depth_ > 0; }
-
-private:
-    static inline int depth_ = 0;
-};
