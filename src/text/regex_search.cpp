@@ -1,4 +1,5 @@
-// REGEX.COMP, REGEX.NOMBRE, REGEX.STXT, REGEX.TROUVE and REGEX.NBCAR: searching a text.
+// REGEX.COMP, and REGEX.NOMBRE, .STXT, .TROUVE and .NBCAR / REGEX.COUNT, .MID, .FIND and .LEN:
+// searching a text.
 #include "frame/element_wise.h"
 #include "frame/registration.h"
 #include "text/regex_adapter.h"

@@ -1,4 +1,4 @@
-// REGEX.SUBSTITUE: replacing the matches of a regular expression.
+// REGEX.SUBSTITUE / REGEX.SUBSTITUTE: replacing the matches of a regular expression.
 #include <algorithm>
 #include <vector>
 

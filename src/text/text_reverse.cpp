@@ -1,4 +1,4 @@
-// TEXTEINVERSE: a text from its last character to its first.
+// TEXTEINVERSE / TEXTREVERSE: a text from its last character to its first.
 #include <string>
 
 #include "frame/matrix_func.h"

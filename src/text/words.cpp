@@ -1,4 +1,4 @@
-// NB.MOTS and STEXTE: counting and extracting words.
+// NB.MOTS / WORDCOUNT and STEXTE / WMID: counting and extracting words.
 #include <algorithm>
 #include <vector>
 
