@@ -1,6 +1,7 @@
 // VARP.GROUPE, VAR.GROUPE, ECARTYPEP.GROUPE and ECARTYPE.GROUPE / VARP.GROUPED, VAR.GROUPED,
 // STDEVP.GROUPED and STDEV.GROUPED: the spread of values given with their frequencies.
-#include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 #include "calc/calc.h"
 #include "calc/finite.h"
@@ -68,11 +69,20 @@ constexpr RegistrationRecord sampleDeviationRecord{
 
 enum class Statistic { Variance, Deviation };
 
-/// With the degrees of freedom that the divisor loses.
-enum class Data { Population = 0, Sample = 1 };
+enum class Data { Population, Sample };
 
-bool HoldsOnlyNumbers(const XLOPER& argument) {
-    return std::ranges::all_of(ViewAsArray(argument).elements, IsNumber);
+void RequireNumbers(const XLOPER& argument) {
+    for (const XLOPER& element : ViewAsArray(argument).elements) {
+        FailIfError(element);
+        Require(element, xltypeNum);
+    }
+}
+
+/// Probabilities such as 0.33, 0.56 and 0.11 miss a total of 1 by a rounding error of each sum.
+/// Dividing by what is left would give a huge variance.
+double DivisorFor(Data data, double total, std::size_t count) {
+    if (data == Data::Population) return total;
+    return std::abs(total - 1) <= static_cast<double>(count) * DBL_EPSILON ? 0 : total - 1;
 }
 
 double SumOfSquares(std::span<const XLOPER> values, std::span<const XLOPER> frequencies,
@@ -93,10 +103,11 @@ XLOPER* VarGroupeCore(const XLOPER& values, const XLOPER& frequencies, Statistic
                       Data data) {
     return Guarded([&] {
         const double total = CoerceToNumber(Ask(xlfSum, frequencies));
-        const double divisor = total - static_cast<int>(data);
+        const double divisor = DivisorFor(data, total, ViewAsArray(frequencies).elements.size());
         if (total == 0 || divisor == 0) {
             // SUM passes over what is no number, so such a total may come of bad data.
-            if (!HoldsOnlyNumbers(values) || !HoldsOnlyNumbers(frequencies)) Fail(xlerrValue);
+            RequireNumbers(values);
+            RequireNumbers(frequencies);
             return ReturnNumber(0);
         }
         const double mean = CoerceToNumber(Ask(xlfSumproduct, values, frequencies)) / total;
