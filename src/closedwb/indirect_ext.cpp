@@ -160,8 +160,8 @@ IndirectExt(const XLOPER* address, const XLOPER* volatileFlag, const XLOPER* a1F
         const bool a1 = ArgBoolOrTrue(*a1Flag);
         const CountedString text = TextAnswer(Coerce(*address, xltypeStr));
 
-        // Without an answer the workbook may well be open, and its file out of date.
-        ExcelValue open = Answered(Ask(xlfIndirect, MakeText(text), MakeBoolean(a1)));
+        ExcelValue open = Ask(xlfIndirect, MakeText(text), MakeBoolean(a1));
+        if (open.Uncalculated()) Fail(xlerrValue);
         if (!IsError(open)) return Return(std::move(open));
         return ReadClosedWorkbook(text, a1);
     });
