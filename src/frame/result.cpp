@@ -9,6 +9,9 @@ bool MultiHoldsExcelStrings = false;
 
 namespace {
 
+/// What a 32-bit process could hold. Beyond it, an old C runtime's calloc wraps around.
+constexpr std::size_t maxCells = INT32_MAX / sizeof(XLOPER);
+
 CountedString ResultText;
 
 XLOPER* Publish(XLOPER& record, const XLOPER& value, std::uint16_t ownership) {
@@ -71,6 +74,7 @@ void SetExcelValue(XLOPER& cell, ExcelValue value) {
 
 ResultArray::ResultArray(std::size_t rows, std::size_t columns, TextOwner texts) : texts_(texts) {
     if (std::min(rows, columns) == 0 || std::max(rows, columns) > maxArrayExtent) Fail(xlerrValue);
+    if (rows * columns > maxCells) throw std::bad_alloc();
     auto* const cells = static_cast<XLOPER*>(std::calloc(rows * columns, sizeof(XLOPER)));
     if (cells == nullptr) throw std::bad_alloc();
     array_.val.array = {cells, static_cast<std::uint16_t>(rows),
