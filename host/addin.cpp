@@ -84,8 +84,9 @@ void Addin::Shutdown() {
     RunCallback("xlAutoRemove");
     opened_ = false;
     for (const std::string& loan : loans.TakeAllBack()) breaches.push_back(loan + " was leaked");
-    for (const std::string& leak : excel_.automation.Leaks())
+    for (const std::string& leak : excel_.automation.Leaks()) {
         breaches.push_back(leak + " was leaked");
+    }
 }
 
 Value Addin::ManagerInfo(const Value& action) {
@@ -103,19 +104,19 @@ Value Addin::Call(const std::string& name, std::span<const Value> arguments) {
 
 Value Addin::Invoke(const RegisteredFunction& function, AddinCall call,
                     std::span<const Value> arguments) {
-    const std::string_view letters =
-        std::string_view(function.typeText).substr(0, function.typeText.find_first_of("#!"));
+    const char resultLetter = function.typeText.front();
     Storage storage;
     const std::vector<os::Argument> passed =
-        PassArguments(excel_, letters.substr(1), arguments, call.rights, storage);
+        PassArguments(excel_, function.ArgumentLetters(), arguments, call.rights, storage);
     const Storage before = storage;
 
     Value result = Error{xlerrValue};
     call = Within(std::move(call), [&] {
-        const os::ReturnValue returned = os::Invoke(function.procedure, passed, letters[0] == 'B');
+        const os::ReturnValue returned =
+            os::Invoke(function.procedure, passed, resultLetter == 'B');
         if (!returned.stackBalanced) Report("does not take the arguments of its type text");
         try {
-            result = ReadResult(letters[0], returned);
+            result = ReadResult(resultLetter, returned);
         } catch (const Breach& breach) {
             Report(std::string("returned ") + breach.what());
         }

@@ -26,6 +26,10 @@ struct AddinCall {
 struct RegisteredFunction {
     void* procedure = nullptr;
     std::string typeText;
+
+    std::string_view ArgumentLetters() const {
+        return std::string_view(typeText).substr(0, typeText.find_first_of("#!")).substr(1);
+    }
 };
 
 /// The folder in which Excel says that the add-in is installed, for its settings file.

@@ -53,9 +53,16 @@ public:
         if (!file) return Fail("can't be read");
         excel_.emplace(addinLibrary_);
         int number = 0;
+        const bool isDocument = path.ends_with(".md");
+        bool inCases = !isDocument;
         for (std::string line; std::getline(file, line);) {
-            place_ = path + ':' + std::to_string(++number) + ": " + line;
-            RunLine(Trim(line));
+            place_ = (path + ':' + std::to_string(++number) + ": ").append(line);
+            if (isDocument && line.starts_with("```")) {
+                inCases = line == "```cases";
+                if (inCases) RunLine("restart");
+            } else if (inCases) {
+                RunLine(Trim(line));
+            }
         }
         place_ = path + ": at the end";
         Quit();

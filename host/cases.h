@@ -6,6 +6,7 @@
 
 namespace host {
 
+/// Of a Markdown file, each block marked "cases" runs in an Excel of its own.
 /// Reports every failure, then a count. True if cases ran and all passed.
 bool RunCases(const std::string& addinLibrary, std::span<const std::string> files);
 

@@ -10,6 +10,10 @@ namespace {
 
 using Kind = Token::Kind;
 
+/// Excel takes 1024 characters. Here a constant counts as one, however large; the limit keeps the
+/// recursion within the stack.
+constexpr std::size_t maxTokens = 1024;
+
 /// An omitted argument has no token. A "(" has the expressions of its list as operands.
 struct Expression {
     const Token* token = nullptr;
@@ -18,7 +22,10 @@ struct Expression {
 
 /// 0 for what is no binary operator.
 int Precedence(const Token& token) {
-    if (token.kind != Kind::Operator || token.text == "(" || token.text == ")") return 0;
+    if (token.kind != Kind::Operator || token.text == "(" || token.text == ")" ||
+        token.text == "%") {
+        return 0;
+    }
     switch (token.text.front()) {
         case '^': return 5;
         case '*':
@@ -30,12 +37,19 @@ int Precedence(const Token& token) {
     }
 }
 
+Expression Over(const Token& operation, Expression operand) {
+    Expression expression{&operation};
+    expression.operands.push_back(std::move(operand));
+    return expression;
+}
+
 class Parser {
 public:
     explicit Parser(const Tokens& tokens) {
         for (const Token& token : tokens) {
             if (token.kind != Kind::Blank) tokens_.push_back(&token);
         }
+        if (tokens_.size() > maxTokens) throw SyntaxError("the formula is too long");
     }
 
     Expression ParseFormula() {
@@ -63,11 +77,12 @@ private:
 
     Expression ParseBinary(int lowestPrecedence) {
         Expression left = ParseOperand();
+        while (next_ < tokens_.size() && Accept("%")) {
+            left = Over(*tokens_[next_ - 1], std::move(left));
+        }
         while (next_ < tokens_.size() && Precedence(Peek()) >= lowestPrecedence) {
-            Expression operation{tokens_[next_++]};
-            operation.operands.push_back(std::move(left));
-            operation.operands.push_back(ParseBinary(Precedence(*operation.token) + 1));
-            left = std::move(operation);
+            left = Over(*tokens_[next_++], std::move(left));
+            left.operands.push_back(ParseBinary(Precedence(*left.token) + 1));
         }
         return left;
     }
@@ -75,7 +90,7 @@ private:
     Expression ParseOperand() {
         const Token& token = Peek();
         if (Accept("+")) return ParseOperand();
-        if (Accept("-")) return {&token, {ParseOperand()}};
+        if (Accept("-")) return Over(token, ParseOperand());
         if (At("(")) return {&token, ParseList()};
         if (token.kind == Kind::Operator || token.kind == Kind::Separator) {
             throw SyntaxError("unexpected " + Render({token}));
@@ -107,6 +122,7 @@ Value Arithmetic(char symbol, double left, double right) {
         case '+': return Finite(left + right);
         case '-': return Finite(left - right);
         case '*': return Finite(left * right);
+        case '%':
         case '/': return right == 0 ? Error{xlerrDiv0} : Finite(left / right);
         default: return Finite(std::pow(left, right));
     }
@@ -119,7 +135,7 @@ Value Operate(const Token& token, const Value& left, const Value& right,
         std::string text = ToText(left, installation);
         return text + ToText(right, installation);
     }
-    if (Precedence(token) > 1) {
+    if (Precedence(token) != 1) {
         const double first = ToNumber(left, installation);
         return Arithmetic(symbol.front(), first, ToNumber(right, installation));
     }
@@ -154,6 +170,7 @@ private:
 
     Value Apply(const Token& token, std::vector<Value> operands) {
         if (token.text == "(") return operands.size() == 1 ? operands.front() : Union(operands);
+        if (token.text == "%") operands.emplace_back(100.0);
         if (operands.size() == 1) operands.insert(operands.begin(), 0.0);  // A sign.
         return CellByCell(excel_, operands, [&](std::span<const Value> cells) {
             return Operate(token, cells[0], cells[1], *excel_.installation);

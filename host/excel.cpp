@@ -113,6 +113,8 @@ Array Excel::ArrayOf(const Value& value) {
     if (!value.Is<Reference>()) return MakeRow({value});
     const Reference& reference = value.As<Reference>();
     const Area& area = reference.OnlyArea();
+    // Assumption: a whole column makes no array.
+    if (area.Rows() > maxArrayExtent) throw Error{xlerrValue};
     return MakeArray(area.Rows(), area.Columns(), [&](std::size_t row, std::size_t column) {
         return CellValue(*reference.sheet, area.At(row, column));
     });

@@ -84,7 +84,7 @@ private:
         }
         if (Accept(installation_.listSeparator)) return {Kind::Separator};
         for (const char* symbol :
-             {"<>", "<=", ">=", "<", ">", "=", "+", "-", "*", "/", "^", "&", "(", ")"}) {
+             {"<>", "<=", ">=", "<", ">", "=", "+", "-", "*", "/", "^", "&", "%", "(", ")"}) {
             if (Accept(symbol)) return {Kind::Operator, symbol};
         }
         if (Accept('{')) return {.kind = Kind::Constant, .constant = ReadArray()};
@@ -124,7 +124,10 @@ private:
         const std::string word = Upper(TakeWhile(cp1252::IsLetter));
         const std::string_view english = installation_.ToEnglish(word);
         const bool ends = Peek() == installation_.columnSeparator || !IsNameCharacter(Peek());
-        if (ends && (english == "TRUE" || english == "FALSE")) return english == "TRUE";
+        if (ends && (english == "TRUE" || english == "FALSE")) {
+            Accept("()");
+            return english == "TRUE";
+        }
         return std::nullopt;
     }
 

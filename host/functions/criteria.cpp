@@ -12,8 +12,9 @@ bool MatchesWildcards(std::string_view text, std::string_view pattern) {
         const bool plain = pattern[i] == '~' && i + 1 < pattern.size();
         const char wanted = pattern[plain ? ++i : i];
         if (wanted == '*' && !plain) {
-            for (std::size_t n = 1; n <= text.size(); ++n)
+            for (std::size_t n = 1; n <= text.size(); ++n) {
                 reached[n] = reached[n] || reached[n - 1];
+            }
             continue;
         }
         for (std::size_t n = text.size(); n > 0; --n) {

@@ -123,11 +123,13 @@ std::string FormatField(int number, std::string_view name, std::size_t length) {
 std::string FormatRun(int serial, char letter, std::size_t length, const DateLanguage& language) {
     const CalendarDate date = DateOf(serial);
     if (letter == language.yearLetter) return std::to_string(date.year).substr(length > 2 ? 0 : 2);
-    if (letter == language.dayLetter)
+    if (letter == language.dayLetter) {
         return FormatField(date.day, language.weekdays[serial % 7], length);
+    }
     if (letter == 'M') return FormatField(date.month, language.months[date.month - 1], length);
-    if (std::string_view(" /-.,:()'").find(letter) == std::string_view::npos)
+    if (std::string_view(" /-.,:()'").find(letter) == std::string_view::npos) {
         throw Error{xlerrValue};
+    }
     std::string punctuation(length, letter);
     return punctuation;
 }

@@ -18,7 +18,8 @@ double RoundDecimal(double number, int decimals) {
     const std::string digits = scientific[0] + scientific.substr(2, precision - 1);
     const int exponent = std::stoi(scientific.substr(precision + 2));
 
-    const int kept = std::min(exponent + 1 + std::clamp(decimals, -400, 400), precision);
+    const int kept = exponent + 1 + std::clamp(decimals, -400, 400);
+    if (kept > precision) return number;
     if (kept < 0) return 0;
     const bool up = kept < precision && digits[kept] >= '5';
     const std::int64_t units = std::stoll('0' + digits.substr(0, kept)) + (up ? 1 : 0);

@@ -36,8 +36,9 @@ Value Index(const Call& call) {
     if (row > 0) part.first.row = part.last.row = whole.first.row + row - 1;
     if (column > 0) part.first.column = part.last.column = whole.first.column + column - 1;
 
-    if (call[0].Is<Reference>())
+    if (call[0].Is<Reference>()) {
         return Reference{call.Range(0).sheet, {part}, call.Range(0).external};
+    }
     const Array array = call.Table(0);
     const auto cell = [&](std::size_t r, std::size_t c) {
         return array.At(part.first.row + r, part.first.column + c);

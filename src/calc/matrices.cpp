@@ -155,8 +155,9 @@ void CombineRows(std::span<double> sums, std::span<const double> factors,
             sums[column] = sum;
         }
     }
-    for (; row < factors.size(); ++row)
+    for (; row < factors.size(); ++row) {
         AddMultiple(sums, factors[row], matrix.subspan(row * columns));
+    }
 }
 
 /// Copies a square array of numbers into the first columns of a matrix that has `columns`.
@@ -197,8 +198,9 @@ XLL_EXPORT(XLOPER*) InversematExt(const XLOPER* matrix) {
         Matrix halves = ReadSquare(array, 2 * size);
         Invert(halves);
         ResultArray result(size, size);
-        for (std::size_t row = 0; row < size; ++row)
+        for (std::size_t row = 0; row < size; ++row) {
             StoreRow(result, row, halves.RowFrom(row, size));
+        }
         return result.Return();
     });
 }

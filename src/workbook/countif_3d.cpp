@@ -32,8 +32,9 @@ ExcelValue CountOnSheet(const Range3D& range, std::uint32_t sheetId, const XLOPE
 
 XLOPER* CountOneCriterion(const Range3D& range, const XLOPER& criterion) {
     double total = 0;
-    for (const std::uint32_t sheetId : range.sheetIds)
+    for (const std::uint32_t sheetId : range.sheetIds) {
         total += NumberOf(CountOnSheet(range, sheetId, criterion));
+    }
     return ReturnNumber(total);
 }
 
@@ -48,8 +49,9 @@ XLOPER* CountEachCriterion(const Range3D& range, const XLOPER& criteria) {
         if (IsNumber(answer) && range.sheetIds.size() == 1) return ReturnValue(answer);
         const std::span<const XLOPER> counts = ElementsOf(answer);
         if (counts.size() != sums.size()) Fail(xlerrValue);
-        for (std::size_t i = 0; i < sums.size(); ++i)
+        for (std::size_t i = 0; i < sums.size(); ++i) {
             sums[i] = MakeNumber(NumberOf(sums[i]) + NumberOf(counts[i]));
+        }
     }
     return totals.Return();
 }

@@ -95,8 +95,9 @@ public:
 
     void EndProcessOfWindow(std::string_view windowClass, std::string_view caption) override {
         const auto owner = std::ranges::find(otherExcels_, caption);
-        if (windowClass == mainWindowClass && owner != otherExcels_.end())
+        if (windowClass == mainWindowClass && owner != otherExcels_.end()) {
             otherExcels_.erase(owner);
+        }
     }
 
 private:
