@@ -10,6 +10,10 @@ endif()
 
 if(XELVARIS_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # The host calls every procedure through one signature.
+    list(APPEND sanitizers -fno-sanitize=function)
+  endif()
   add_compile_options(${sanitizers} -O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 endif()

@@ -27,12 +27,14 @@ quietly() {
     }
 }
 
-# Runs a command or function while no other script works in the build folder.
+# exclusively LOCK COMMAND...: runs a command or function while no other script holds that lock.
 exclusively() {
+    local lock=$build/$1.lock
+    shift
     (
         flock 9
         "$@" 9>&-
-    ) 9>"$build/lock"
+    ) 9>"$lock"
 }
 
 need_packages() {
@@ -60,22 +62,19 @@ debian_mirror() {
     apt-get indextargets --format '$(REPO_URI)' 'Label: Debian' 'Codename: bookworm' | sed -n 1p
 }
 
-# Runs apt-get in the current folder, with Debian's sources and backports as its only lists, so that
-# the machine's own apt configuration stays as it is.
+# private_apt TYPE SUITE ARGUMENT...: runs apt-get in the current folder with one list of Debian's,
+# so that the machine's own apt configuration stays as it is.
 private_apt() {
-    local state=$build/apt mirror
+    local type=$1 suite=$2 state=$build/apt/$1-$2 mirror
+    shift 2
     local options=(-o Dir::Etc::SourceList="$state/sources.list" -o Dir::Etc::SourceParts=-
         -o Dir::State::Lists="$state/lists" -o Dir::Cache="$state/cache")
-    if [[ ! -e $state/ready ]]; then
-        [[ -n $(debian_mirror) ]] || update_package_lists
-        mirror=$(debian_mirror)
-        [[ -n $mirror ]] || die "apt knows no mirror of Debian 12"
-        mkdir -p "$state/lists/partial" "$state/cache"
-        printf '%s\n' "deb-src $mirror bookworm main" \
-            "deb [arch=$(dpkg --print-architecture)] $mirror bookworm-backports main" >"$state/sources.list"
-        quietly apt-get "${options[@]}" update
-        touch "$state/ready"
-    fi
+    [[ -n $(debian_mirror) ]] || update_package_lists
+    mirror=$(debian_mirror)
+    [[ -n $mirror ]] || die "apt knows no mirror of Debian 12"
+    mkdir -p "$state/lists/partial" "$state/cache"
+    echo "$type [arch=$(dpkg --print-architecture)] $mirror $suite main" >"$state/sources.list"
+    quietly apt-get "${options[@]}" update
     quietly apt-get "${options[@]}" "$@"
 }
 
@@ -87,13 +86,13 @@ need_source() {
     local download=$build/sources/download
     rm -rf "$download"
     mkdir -p "$download"
-    (cd "$download" && private_apt source "$1")
+    (cd "$download" && private_apt deb-src bookworm source "$1")
     mv "$download/$1"-*/ "$build/sources/$1"
     rm -rf "$download"
 }
 
 # build_preset PRESET [TARGET...]: installs what a CMake preset needs, configures it and builds it.
-build_preset() { exclusively build_preset_now "$@"; }
+build_preset() { exclusively build build_preset_now "$@"; }
 
 build_preset_now() {
     local preset=$1 folder=$build/$1
@@ -101,6 +100,7 @@ build_preset_now() {
     case $preset in
         linux) need_packages cmake ninja-build g++ libntl-dev ;;
         sanitize) need_packages cmake ninja-build g++ libntl-dev libgtest-dev ;;
+        fuzz) need_packages cmake ninja-build clang libclang-rt-dev libntl-dev libgtest-dev ;;
         win32)
             need_packages cmake ninja-build g++-mingw-w64-i686-win32
             need_source ntl
