@@ -40,7 +40,6 @@ void FreeArray(XLOPER& array, TextOwner texts) {
 
 XLOPER* ReturnValue(const XLOPER& value) { return Publish(XlResult, value, 0); }
 XLOPER* ReturnNumber(double number) { return ReturnValue(MakeNumber(number)); }
-XLOPER* ReturnBoolean(bool truth) { return ReturnValue(MakeBoolean(truth)); }
 XLOPER* ReturnError(XlErrorCode code) { return ReturnValue(MakeError(code)); }
 
 XLOPER* ReturnText(std::string_view text) {

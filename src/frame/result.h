@@ -19,7 +19,6 @@ extern bool MultiHoldsDllStrings;
 extern bool MultiHoldsExcelStrings;
 
 XLOPER* ReturnNumber(double number);
-XLOPER* ReturnBoolean(bool truth);
 XLOPER* ReturnError(XlErrorCode code);
 
 /// A value that needs no release: it holds no memory, or memory that outlives the call.
