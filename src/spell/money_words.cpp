@@ -104,10 +104,13 @@ Amount Split(double number, Type type) {
     const bool inRange = number >= 0 && number < maxSpelledNumber + 1;
     if (!inRange) Fail(xlerrNum);
 
-    const double whole = NumberOf(Ask(xlfInt, TempNumber(number)));
+    // Rounded as a whole, as a cell shows it: the fraction of 1.005 alone is less than half a cent.
+    const double amount =
+        type == Type::Integer ? number : NumberOf(Ask(xlfRound, TempNumber(number), TempNumber(2)));
+    const double whole = NumberOf(Ask(xlfInt, TempNumber(amount)));
     const std::int64_t integer = WholeNumberUpTo(maxSpelledNumber + 1, whole);
     if (type == Type::Integer) return {integer, 0};
-    const ExcelValue rounded = Ask(xlfRound, TempNumber((number - whole) * hundred), TempNumber(0));
+    const ExcelValue rounded = Ask(xlfRound, TempNumber((amount - whole) * hundred), TempNumber(0));
     const std::int64_t hundredths = WholeNumberUpTo(hundred, NumberOf(rounded));
     return {integer + hundredths / hundred, hundredths % hundred};
 }
