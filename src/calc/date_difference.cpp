@@ -1,4 +1,5 @@
 // DIFFDATE / DATE.DIFF: the time between two dates, spelled in years, months and days.
+#include <algorithm>
 #include <array>
 
 #include "calc/calc.h"
@@ -61,7 +62,9 @@ ExcelValue SpellDuration(const XLOPER& start, const XLOPER& end, std::size_t pre
     if (IsError(years)) Fail(xlerrNum);
     ExcelValue text = Ask(xlfConcatenate, years, TempString(WordFor(units.front(), years)));
     for (const Unit& unit : std::span(units).subspan(1, precision - 1)) {
-        const ExcelValue count = Ask(xlfDatedif, start, end, TempString(unit.code));
+        // DATEDIF's days are negative from the end of a long month to the start of March.
+        const double counted = NumberOf(Ask(xlfDatedif, start, end, TempString(unit.code)));
+        const XLOPER count = MakeNumber(std::max(0.0, counted));
         const CountedLiteral& word = WordFor(unit, count);
         text = Ask(xlfConcatenate, text, count, TempString(word));
     }
