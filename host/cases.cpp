@@ -17,11 +17,13 @@ struct Case {
     std::optional<std::string_view> expected;
 };
 
+/// Splits at the first arrow that is in no "text" and in no 'sheet name'.
 Case Split(std::string_view line) {
-    bool inText = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') inText = !inText;
-        if (!inText && line.substr(i).starts_with(" =>")) {
+        if (line[i] == '"' || line[i] == '\'') {
+            i = line.find(line[i], i + 1);
+            if (i == std::string_view::npos) break;
+        } else if (line.substr(i).starts_with(" =>")) {
             return {line.substr(0, i), Trim(line.substr(i + 3))};
         }
     }

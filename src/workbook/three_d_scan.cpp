@@ -27,13 +27,27 @@ struct ReferenceText {
     CountedString area;
 };
 
+/// Whether the start of a formula ends inside a "text literal" or inside 'sheet names'. Neither
+/// kind of quote counts inside the other, and a doubled one closes and opens again.
+bool EndsInsideQuotes(std::string_view start) {
+    std::optional<char> open;
+    for (const char character : start) {
+        if (character == open) {
+            open.reset();
+        } else if (!open && (character == '"' || character == '\'')) {
+            open = character;
+        }
+    }
+    return open.has_value();
+}
+
 /// Goes through a formula from left to right. Positions count from 0.
 class FormulaReader {
 public:
     FormulaReader(const CountedString& formula, const CallSyntax& syntax)
         : formula_(formula), syntax_(syntax) {}
 
-    /// Moves behind the next call text that is not inside a text literal; false if there is none.
+    /// Moves behind the next call text that is not inside quotes; false if there is none.
     bool FindOccurrence();
 
     /// Reads the reference of the occurrence just found, or fails with #REF!.
@@ -44,7 +58,6 @@ public:
 private:
     std::size_t Find(const CountedString& token, std::size_t from);
     bool Accept(char character);
-    void LeaveLiteral();
     CountedString CutToken(const CountedString& token);
 
     const CountedString& formula_;
@@ -58,10 +71,8 @@ bool FormulaReader::FindOccurrence() {
     while (true) {
         const std::size_t found = Find(syntax_.callText, scanPos_);
         if (found == notFound) return false;
-        const std::string_view passed = formula_.view().substr(scanPos_, found - scanPos_);
         scanPos_ = found + syntax_.callText.size();
-        if (std::ranges::count(passed, '"') % 2 == 0) return true;
-        LeaveLiteral();
+        if (!EndsInsideQuotes(formula_.view().substr(0, found))) return true;
     }
 }
 
@@ -102,14 +113,6 @@ bool FormulaReader::Accept(char character) {
     if (!formula_.view().substr(scanPos_).starts_with(character)) return false;
     ++scanPos_;
     return true;
-}
-
-/// A doubled quote does not end a literal.
-void FormulaReader::LeaveLiteral() {
-    do {
-        const std::size_t quote = formula_.view().find('"', scanPos_);
-        scanPos_ = quote == notFound ? formula_.size() : quote + 1;
-    } while (Accept('"'));
 }
 
 /// Takes the text up to a token, and steps over the token.
