@@ -67,7 +67,7 @@ std::uint32_t TargetSheetId(const XLOPER& reference, std::int32_t offset, Start 
                                                      : count;
     const double target = base + offset;
     if (target < 1 || target > count) Fail(xlerrNum);
-    const ExcelValue sheet = Answered(Ask(xlSheetId, names[static_cast<std::size_t>(target) - 1]));
+    const ExcelValue sheet = Ask(xlSheetId, names[static_cast<std::size_t>(target) - 1]);
     if (IsError(sheet)) Fail(xlerrRef);
     return SheetIdOf(sheet);
 }
