@@ -10,10 +10,11 @@ namespace host {
 namespace {
 
 constexpr const char* usage = "usage: xlhost ADDIN [--language en|fr] [--list] [STATEMENT... | -]\n"
-                              "       xlhost ADDIN --cases FILE...";
+                              "       xlhost ADDIN [--load-first LIBRARY] --cases FILE...";
 
 struct Options {
     std::string addinLibrary;
+    std::string firstLibrary;  ///< In the process before the add-in is.
     std::string language;
     bool list = false;
     bool cases = false;
@@ -29,6 +30,8 @@ Options ReadOptions(std::span<char*> arguments) {
         if (argument == "--language" && i + 1 < arguments.size()) {
             options.language =
                 ReadChoice<const char*>(arguments[++i], {{"en", "en"}, {"fr", "fr"}});
+        } else if (argument == "--load-first" && i + 1 < arguments.size()) {
+            options.firstLibrary = arguments[++i];
         } else if (argument == "--list") {
             options.list = true;
         } else if (argument == "--cases") {
@@ -94,6 +97,8 @@ int main(int count, char** arguments) {
     host::os::UseBinaryStreams();
     try {
         const host::Options options = host::ReadOptions(std::span(arguments, count).subspan(1));
+        std::optional<host::os::Library> first;
+        if (!options.firstLibrary.empty()) first.emplace(options.firstLibrary);
         if (options.cases) return host::RunCases(options.addinLibrary, options.operands) ? 0 : 1;
         host::RunStatements(options);
         return 0;
