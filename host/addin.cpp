@@ -115,6 +115,7 @@ Value Addin::Invoke(const RegisteredFunction& function, AddinCall call,
         const os::ReturnValue returned =
             os::Invoke(function.procedure, passed, resultLetter == 'B');
         if (!returned.stackBalanced) Report("does not take the arguments of its type text");
+        if (!returned.controlWordKept) Report("left the x87 control word changed");
         try {
             result = ReadResult(resultLetter, returned);
         } catch (const Breach& breach) {

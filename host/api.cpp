@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "host/builtins.h"
+#include "host/scope_exit.h"
 #include "host/xlcall32/xlcall32.h"
 
 namespace host {
@@ -108,6 +109,8 @@ int Serve(int function, XLOPER* result, int count, const XLOPER* const* records)
         std::fputs("the add-in called Excel while Excel was not calling it\n", stderr);
         std::abort();
     }
+    const std::uint16_t addinsWord = os::ExchangeControlWord(os::hostControlWord);
+    const ScopeExit answered([&] { os::ExchangeControlWord(addinsWord); });
     int returnCode = xlretInvCount;
     if (count >= 0 && static_cast<std::size_t>(count) <= maxExcelArguments) {
         returnCode =

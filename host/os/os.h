@@ -32,7 +32,15 @@ struct ReturnValue {
     double number = 0;
     bool stackBalanced =
         true;  ///< The procedure took the bytes that it was given, where that shows.
+    bool controlWordKept = true;  ///< It left the x87 as it found it; checked under Windows.
 };
+
+// Control words of the x87. A Windows thread has a mantissa of 53 bits; MinGW's pow needs 64.
+constexpr std::uint16_t windowsControlWord = 0x27F;
+constexpr std::uint16_t hostControlWord = 0x37F;
+
+/// Returns the word that was in force. On Linux nothing changes.
+std::uint16_t ExchangeControlWord(std::uint16_t word);
 
 /// Calls a procedure whose signature is known only at run time.
 ReturnValue Invoke(void* procedure, std::span<const Argument> arguments, bool returnsDouble);

@@ -5,6 +5,7 @@
 #include "frame/argument_list.h"
 #include "frame/registration.h"
 #include "frame/result.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ double GeometricMean(std::initializer_list<Argument> arguments) {
 
 XLL_EXPORT(XLOPER*)
 MoyenneGeoExt(PARAMETERS_29) {
-    return Guarded([&] { return ReturnNumber(GeometricMean({ARGUMENTS_29})); });
+    const auto mean = [&] { return GeometricMean({ARGUMENTS_29}); };
+    return Guarded([&] { return ReturnNumber(platform::WithExtendedPrecision(mean)); });
 }
 
 XLL_EXPORT(XLOPER*)

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,9 @@ bool WindowExists(const char* windowClass, const char* caption);
 
 /// Ends the process that owns such a window, if there is one and it is not the caller's own.
 void EndProcessOfWindow(const char* windowClass, const char* caption);
+
+/// Runs a calculation in which `long double` has its full mantissa of 64 bits, where a Windows
+/// thread has 53. However it ends, the caller gets its own precision back.
+double WithExtendedPrecision(const std::function<double()>& calculate);
 
 }  // namespace platform

@@ -52,6 +52,15 @@ XLL_EXPORT(int) WriteArgument(char* text) { return ++text[0]; }
 
 XLL_EXPORT(XLOPER*) Malformed() { return Marked({{.boolean = 0xFFFF}, xltypeBool}, 0); }
 
+#ifdef _WIN32
+/// Returns the x87 control word that it was called with.
+XLL_EXPORT(int) SetControlWord(std::uint16_t word) {
+    std::uint16_t former = 0;
+    asm volatile("fnstcw %0; fldcw %1" : "=m"(former) : "m"(word));
+    return former;
+}
+#endif
+
 XLL_EXPORT(int) AskWorkspace() {
     const XLOPER item = Integer(2);
     return Excel4(xlfGetWorkspace, nullptr, 1, &item);

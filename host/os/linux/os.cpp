@@ -47,6 +47,8 @@ void Library::SetUserLanguage(std::uint16_t languageId) const {
     setenv(userLanguageVariable, std::to_string(languageId).c_str(), 1);
 }
 
+std::uint16_t ExchangeControlWord(std::uint16_t word) { return word; }
+
 ReturnValue Invoke(void* procedure, std::span<const Argument> arguments, bool returnsDouble) {
     Registers registers;
     std::size_t doubles = 0;

@@ -93,6 +93,12 @@ void Library::SetUserLanguage(std::uint16_t languageId) const {
     RedirectImport(handle_, "GetLocaleInfoA", ChosenLocaleInfo);
 }
 
+std::uint16_t ExchangeControlWord(std::uint16_t word) {
+    std::uint16_t former = 0;
+    asm volatile("fnstcw %0; fldcw %1" : "=m"(former) : "m"(word) : "memory");
+    return former;
+}
+
 ReturnValue Invoke(void* procedure, std::span<const Argument> arguments, bool returnsDouble) {
     std::vector<std::uint32_t> words;
     const auto push = [&](auto value) {
@@ -103,11 +109,13 @@ ReturnValue Invoke(void* procedure, std::span<const Argument> arguments, bool re
 
     ReturnValue returned;
     int left = 0;
+    ExchangeControlWord(windowsControlWord);
     if (returnsDouble) {
         returned.number = CallForDouble(procedure, words.data(), std::ssize(words), &left);
     } else {
         returned.word = CallForWord(procedure, words.data(), std::ssize(words), &left);
     }
+    returned.controlWordKept = ExchangeControlWord(hostControlWord) == windowsControlWord;
     returned.stackBalanced = left == 0;
     return returned;
 }
