@@ -3,8 +3,10 @@
 //     [2]                 group 2; [0] is the whole match
 //     [1=one,2=two [2]]   the first alternative whose group took part, with its references
 //
-// A backslash keeps the next character from being syntax, and is copied with it. Whatever forms no
-// item is literal text.
+// Whatever forms no item is literal text, and backslashes are always copied. A "[" just after one
+// begins no item or reference, even in "\\[1]". Inside an alternative, "\,", "\]" and "\\" are
+// pairs of text; but where only that makes an item, as in "[2=a,1=b\]", the item's pattern takes
+// the backslash alone.
 #pragma once
 
 #include "text/regex_adapter.h"
