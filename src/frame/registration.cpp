@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/constants.h"
 #include "frame/environment.h"
 #include "frame/excel.h"
 
@@ -33,14 +34,15 @@ void Register(const RegistrationRecord& record, const RegistrationTexts& texts,
     std::array<const XLOPER*, maxExcelArguments> arguments{};
     std::size_t count = 0;
     const auto add = [&](Temporary argument) { arguments.at(count++) = argument.record; };
+    const Temporary missing{&XlMissing};  // A constant, which takes no record of the pool.
     add(TempString(ModuleName));
     add(TempString(texts.procedure));
     add(TempString(record.typeText));
     add(TempString(name));
-    add(TextOrMissing(texts.argumentNames));
+    add(texts.argumentNames.empty() ? missing : TempString(texts.argumentNames));
     add(TempNumber(static_cast<int>(macroType)));
     add(TempString(category));
-    add(TempMissingArg());  // No keyboard shortcut.
+    add(missing);  // No keyboard shortcut.
     add(TextOrMissing(helpRef));
     add(TempString(texts.functionHelp));
     for (const CountedLiteral& help : texts.argumentHelps) add(TempString(help));

@@ -64,7 +64,8 @@ XLOPER* Nbsi3DEngine(const XLOPER& criteria, ThreeDProtocol::Name name,
             return IsArray(criteria) ? CountEachCriterion(range, criteria)
                                      : CountOneCriterion(range, criteria);
         };
-        return Nbsi3DProtocol.Dispatch(name, {callText, ListSeparator}, argumentError, serve);
+        const CallSyntax syntax{callText, ListSeparator, ListSeparatorText};
+        return Nbsi3DProtocol.Dispatch(name, syntax, argumentError, serve);
     });
 }
 

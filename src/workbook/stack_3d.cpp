@@ -49,7 +49,8 @@ XLOPER* Stack(const Range3D& range) {
 
 XLOPER* Tab3DEngine(ThreeDProtocol::Name name, const CountedLiteral& callText) {
     return Guarded([&] {
-        return Tab3DProtocol.Dispatch(name, {callText, terminator}, std::nullopt, Stack);
+        return Tab3DProtocol.Dispatch(name, {callText, terminator, terminator}, std::nullopt,
+                                      Stack);
     });
 }
 

@@ -86,7 +86,7 @@ ReferenceText FormulaReader::ParseReference() {
     if (Accept('[')) reference.book = CutToken(endOfBook);
     reference.firstSheet = CutToken(endOfFirstSheet);
     reference.lastSheet = CutToken(quoted ? endOfQuotedSheets : endOfSheets);
-    reference.area = CutToken(syntax_.terminator);
+    reference.area = CutToken(syntax_.endOfArea);
 
     // A doubled apostrophe, or the path of a closed workbook cut at its drive's colon, makes a name
     // that no sheet has. The range would run on to the end of the workbook.

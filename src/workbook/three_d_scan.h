@@ -23,6 +23,7 @@ struct Range3D {
 struct CallSyntax {
     const CountedString& callText;    ///< Its name and the opening parenthesis.
     const CountedString& terminator;  ///< What follows the reference.
+    const CountedString& endOfArea;   ///< The terminator's first character.
 };
 
 /// The occurrences of one call text in a formula.
